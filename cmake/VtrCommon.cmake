@@ -1,0 +1,54 @@
+# Shared build rules: warnings, sanitizers and the helpers every folder uses.
+
+set(VTR_WARNINGS -Wall -Wextra)
+if(VTR_WERROR)
+    list(APPEND VTR_WARNINGS -Werror)
+endif()
+
+if(VTR_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Our own code gets the warnings; third-party headers come in as system ones.
+function(vtr_target_defaults target)
+    target_compile_options(${target} PRIVATE ${VTR_WARNINGS})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# A static library of one folder: every .cpp directly in it (sub-folders excluded).
+function(vtr_add_folder_library name)
+    cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+    if(NOT ARG_DIR)
+        set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    file(GLOB hdrs CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+    if(srcs)
+        add_library(${name} STATIC ${srcs} ${hdrs})
+        vtr_target_defaults(${name})
+        target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    else()
+        add_library(${name} INTERFACE ${hdrs})
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    endif()
+endfunction()
+
+# A GoogleTest program made of every .cpp of a test folder; each test case
+# becomes one CTest test, discovered when CTest runs.
+function(vtr_add_gtest name)
+    cmake_parse_arguments(ARG "" "DIR" "LIBS;SOURCES" ${ARGN})
+    if(NOT ARG_DIR)
+        set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    add_executable(${name} ${srcs} ${ARG_SOURCES})
+    vtr_target_defaults(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                         PROPERTIES ENVIRONMENT "VTR_BIN_DIR=${VTR_OUTPUT_DIR};VTR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
