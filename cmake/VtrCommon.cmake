@@ -52,3 +52,27 @@ function(vtr_add_gtest name)
                          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
                          PROPERTIES ENVIRONMENT "VTR_BIN_DIR=${VTR_OUTPUT_DIR};VTR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# Gives a library or program its version note (file version, product
+# version, translation, string values such as "Types=FFT|2"), read by the
+# host without loading the file.
+#   vtr_version_note(<target> FILE_VERSION a.b.c.d PRODUCT_VERSION a.b.c.d
+#                    [TRANSLATION 040C04E4] [STRINGS "Key=Value" ...])
+# Values are written in UTF-8 here and stored as Windows-1252.
+function(vtr_version_note target)
+    # Filled in with the version note generator.
+endfunction()
+
+# A ranking-type or other plug-in: a shared library with the deliverable's
+# exact name in the output folder, only its entry points visible.
+function(vtr_add_plugin name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} SHARED ${ARG_SOURCES})
+    vtr_target_defaults(${name})
+    set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+                          VISIBILITY_INLINES_HIDDEN ON)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    if(NOT VTR_SANITIZE)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
+endfunction()
