@@ -76,3 +76,9 @@ function(vtr_add_plugin name)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()
 endfunction()
+
+# Ranking-type plug-ins register themselves so that the conformance suite
+# runs against every one the tree builds.
+function(vtr_register_ranking_type target)
+    set_property(GLOBAL APPEND PROPERTY VTR_RANKING_TYPES ${target})
+endfunction()
