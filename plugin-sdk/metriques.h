@@ -9,15 +9,15 @@
 
 struct VtrMetriques {
     std::uint32_t taille = sizeof(VtrMetriques); // @0, set by the caller
-    std::int32_t dpiX = 96;                       // @4
-    std::int32_t dpiY = 96;                       // @8
-    std::int32_t largeur = 0;                     // @12 printable width
-    std::int32_t hauteur = 0;                     // @16 printable height
-    std::int32_t papier = 0;                      // @20 1 for paper, 0 for a screen
-    std::int32_t largeurPapier = 0;               // @24 the whole sheet (paper only)
-    std::int32_t hauteurPapier = 0;               // @28
-    std::int32_t margeGauche = 0;                 // @32 printable area from the sheet's edge
-    std::int32_t margeHaut = 0;                   // @36
+    std::int32_t dpiX = 96;                      // @4
+    std::int32_t dpiY = 96;                      // @8
+    std::int32_t largeur = 0;                    // @12 printable width
+    std::int32_t hauteur = 0;                    // @16 printable height
+    std::int32_t papier = 0;                     // @20 1 for paper, 0 for a screen
+    std::int32_t largeurPapier = 0;              // @24 the whole sheet (paper only)
+    std::int32_t hauteurPapier = 0;              // @28
+    std::int32_t margeGauche = 0;                // @32 printable area from the sheet's edge
+    std::int32_t margeHaut = 0;                  // @36
 };
 
 static_assert(sizeof(VtrMetriques) == 40);

@@ -8,7 +8,12 @@
 // before calling one (vtr::Surface below does), so that a plug-in built for
 // a newer table runs on an older host and the other way round. Pens, brushes
 // and fonts are plain descriptors, never handles. Text is Windows-1252.
-// Nothing here throws.
+// Nothing here throws. A surface handed to a plug-in (the print request's
+// output and printer surfaces) is valid for the call it came with; plug-ins
+// draw through vtr::Surface:
+//     vtr::Surface s(requete->sortie);
+//     s.police(vtr::police("Arial", -hauteur));
+//     s.texteDansRect(cellule, texte, VTR_DT_CENTRE | VTR_DT_LIGNE_UNIQUE);
 //
 // Semantics are those of the Windows device contexts the drawings were made
 // for:
@@ -104,7 +109,7 @@ constexpr std::int32_t VTR_GRAISSE_NORMALE = 400;
 constexpr std::int32_t VTR_GRAISSE_GRAS = 700;
 
 struct VtrPolice {
-    std::int32_t hauteur = 0; // < 0 character height, > 0 cell height, 0 default
+    std::int32_t hauteur = 0;                   // < 0 character height, > 0 cell height, 0 default
     std::int32_t graisse = VTR_GRAISSE_NORMALE; // 100 to 900, 0 = normal
     std::int32_t italique = 0;
     std::int32_t famille = VTR_FAMILLE_SWISS; // pitch and family
@@ -113,10 +118,10 @@ struct VtrPolice {
 };
 
 struct VtrMetriquesPolice {
-    std::int32_t hauteur = 0;     // ascent + descent, the height of a line
-    std::int32_t ascendante = 0;  // baseline below the top of the cell
+    std::int32_t hauteur = 0;    // ascent + descent, the height of a line
+    std::int32_t ascendante = 0; // baseline below the top of the cell
     std::int32_t descendante = 0;
-    std::int32_t interligne = 0;  // internal leading: cell height - character height
+    std::int32_t interligne = 0; // internal leading: cell height - character height
     std::int32_t largeurMoyenne = 0;
 };
 
@@ -176,7 +181,7 @@ struct VtrSurface {
     // Multiplies the scale by numX/denX and numY/denY; 0 when a value is not
     // positive or the scale would leave 1/100000 to 100000.
     std::int32_t(VTR_CALL* Echelle)(VtrSurface* s, std::int32_t numX, std::int32_t denX,
-                                     std::int32_t numY, std::int32_t denY);
+                                    std::int32_t numY, std::int32_t denY);
     // The clip becomes its intersection with the rectangle.
     void(VTR_CALL* IntersecterClip)(VtrSurface* s, const VtrRect* r);
     void(VTR_CALL* ChoisirStylo)(VtrSurface* s, const VtrStylo* stylo);
@@ -200,8 +205,7 @@ struct VtrSurface {
     void(VTR_CALL* TexteDansRect)(VtrSurface* s, const VtrRect* r, const char* texte,
                                   std::int32_t n, std::uint32_t format, VtrRect* out);
     // Width and line height of the text on one line in the current font.
-    void(VTR_CALL* MesurerTexte)(VtrSurface* s, const char* texte, std::int32_t n,
-                                 VtrTaille* out);
+    void(VTR_CALL* MesurerTexte)(VtrSurface* s, const char* texte, std::int32_t n, VtrTaille* out);
     void(VTR_CALL* MetriquesPolice)(VtrSurface* s, VtrMetriquesPolice* out);
     // A picture file's bytes (BMP, PNG, ...) stretched into the rectangle;
     // 0 when the bytes are not a picture the surface reads.
@@ -255,8 +259,7 @@ public:
     void translater(std::int32_t dx, std::int32_t dy) const {
         if (a(offsetof(VtrSurface, Translater)) && s_->Translater) s_->Translater(s_, dx, dy);
     }
-    bool echelle(std::int32_t numX, std::int32_t denX, std::int32_t numY,
-                 std::int32_t denY) const {
+    bool echelle(std::int32_t numX, std::int32_t denX, std::int32_t numY, std::int32_t denY) const {
         return a(offsetof(VtrSurface, Echelle)) && s_->Echelle &&
                s_->Echelle(s_, numX, denX, numY, denY) != 0;
     }
@@ -268,25 +271,22 @@ public:
         if (a(offsetof(VtrSurface, ChoisirStylo)) && s_->ChoisirStylo) s_->ChoisirStylo(s_, &p);
     }
     void brosse(const VtrBrosse& b) const {
-        if (a(offsetof(VtrSurface, ChoisirBrosse)) && s_->ChoisirBrosse)
-            s_->ChoisirBrosse(s_, &b);
+        if (a(offsetof(VtrSurface, ChoisirBrosse)) && s_->ChoisirBrosse) s_->ChoisirBrosse(s_, &b);
     }
     void police(const VtrPolice& f) const {
-        if (a(offsetof(VtrSurface, ChoisirPolice)) && s_->ChoisirPolice)
-            s_->ChoisirPolice(s_, &f);
+        if (a(offsetof(VtrSurface, ChoisirPolice)) && s_->ChoisirPolice) s_->ChoisirPolice(s_, &f);
     }
     std::uint32_t couleurTexte(std::uint32_t c) const {
-        return a(offsetof(VtrSurface, CouleurTexte)) && s_->CouleurTexte
-                   ? s_->CouleurTexte(s_, c)
-                   : 0;
+        return a(offsetof(VtrSurface, CouleurTexte)) && s_->CouleurTexte ? s_->CouleurTexte(s_, c)
+                                                                         : 0;
     }
     std::uint32_t couleurFond(std::uint32_t c) const {
         return a(offsetof(VtrSurface, CouleurFond)) && s_->CouleurFond ? s_->CouleurFond(s_, c)
-                                                                      : 0xFFFFFF;
+                                                                       : 0xFFFFFF;
     }
     std::int32_t modeFond(std::int32_t mode) const {
         return a(offsetof(VtrSurface, ModeFond)) && s_->ModeFond ? s_->ModeFond(s_, mode)
-                                                                : VTR_FOND_OPAQUE;
+                                                                 : VTR_FOND_OPAQUE;
     }
     void ligne(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const {
         if (a(offsetof(VtrSurface, Ligne)) && s_->Ligne) s_->Ligne(s_, x1, y1, x2, y2);
@@ -340,9 +340,7 @@ public:
 
 private:
     // True when the table reaches the function pointer at this offset.
-    bool a(std::size_t offset) const {
-        return s_ && s_->taille >= offset + sizeof(void (*)());
-    }
+    bool a(std::size_t offset) const { return s_ && s_->taille >= offset + sizeof(void (*)()); }
     static std::int32_t longueur(std::string_view t) {
         return t.size() > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(t.size());
     }

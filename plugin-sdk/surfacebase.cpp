@@ -53,13 +53,17 @@ Transformation Transformation::composee(const Transformation& t) const {
     return {sx * t.sx, sy * t.sy, sx * t.tx + tx, sy * t.ty + ty};
 }
 
-VtrPolice policeParDefaut() { return police("Arial", 0); }
+VtrPolice policeParDefaut() {
+    return police("Arial", 0);
+}
 
 namespace {
 
 // The table's entries: each reaches its object through the context and
 // lets no exception out to the plug-in.
-SurfaceBase* soi(VtrSurface* s) { return s ? static_cast<SurfaceBase*>(s->contexte) : nullptr; }
+SurfaceBase* soi(VtrSurface* s) {
+    return s ? static_cast<SurfaceBase*>(s->contexte) : nullptr;
+}
 
 std::string_view vue(const char* t, std::int32_t n) {
     if (!t) return {};
@@ -163,8 +167,8 @@ void VTR_CALL tRemplir(VtrSurface* s, const VtrRect* r, std::uint32_t c) {
         if (r) o.remplirRect(*r, c);
     });
 }
-void VTR_CALL tTexte(VtrSurface* s, std::int32_t x, std::int32_t y, std::int32_t a,
-                     const char* t, std::int32_t n) {
+void VTR_CALL tTexte(VtrSurface* s, std::int32_t x, std::int32_t y, std::int32_t a, const char* t,
+                     std::int32_t n) {
     garde(s, [&](SurfaceBase& o) { o.texte(x, y, a, vue(t, n)); });
 }
 void VTR_CALL tTexteDansRect(VtrSurface* s, const VtrRect* r, const char* t, std::int32_t n,
@@ -195,8 +199,7 @@ std::int32_t VTR_CALL tImage(VtrSurface* s, const VtrRect* r, const void* p, std
                    : 0;
     });
 }
-std::int32_t VTR_CALL tTailleImage(VtrSurface* s, const void* p, std::uint32_t n,
-                                   VtrTaille* out) {
+std::int32_t VTR_CALL tTailleImage(VtrSurface* s, const void* p, std::uint32_t n, VtrTaille* out) {
     return garde(s, 0, [&](SurfaceBase& o) {
         if (!p || n == 0) return 0;
         VtrTaille t;
@@ -304,8 +307,8 @@ VtrPolice SurfaceBase::policePeripherique() const {
     if (p.hauteur == 0) {
         p.hauteur = -mulDiv(10, std::max(1, metriquesPeripherique().dpiY), 72);
     } else {
-        const std::int32_t h = std::max(1, arrondi(std::abs(double(p.hauteur)) *
-                                                   etat_.transformation.sy));
+        const std::int32_t h =
+            std::max(1, arrondi(std::abs(double(p.hauteur)) * etat_.transformation.sy));
         p.hauteur = p.hauteur < 0 ? -h : h;
     }
     if (p.graisse <= 0) p.graisse = VTR_GRAISSE_NORMALE;
@@ -389,8 +392,9 @@ VtrRect SurfaceBase::texteDansRect(const VtrRect& r, std::string_view t, std::ui
     const VtrPolice policeP = policePeripherique();
     const VtrRect rectP = etat_.transformation.appliquer(r);
     const VtrMetriquesPolice m = metriquesPolicePeripherique(policeP);
-    MiseEnPageTexte mp = mettreEnPageTexte(
-        rectP, t, format, m, [&](std::string_view s) { return largeurTextePeripherique(policeP, s); });
+    MiseEnPageTexte mp = mettreEnPageTexte(rectP, t, format, m, [&](std::string_view s) {
+        return largeurTextePeripherique(policeP, s);
+    });
     if (format & VTR_DT_CALCULER) {
         return {r.gauche, r.haut, r.gauche + versLogiqueX(mp.boite.droite - mp.boite.gauche),
                 r.haut + versLogiqueY(mp.boite.bas - mp.boite.haut)};

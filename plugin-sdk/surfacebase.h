@@ -42,7 +42,16 @@ struct EtatSurface {
     Transformation transformation{};
 };
 
-enum class GenreDessin { Ligne, Polyligne, Rectangle, Ellipse, RemplirRect, Texte, TexteDansRect, Image };
+enum class GenreDessin {
+    Ligne,
+    Polyligne,
+    Rectangle,
+    Ellipse,
+    RemplirRect,
+    Texte,
+    TexteDansRect,
+    Image
+};
 
 // One drawing operation: the call as made, and where it lands.
 struct Dessin {

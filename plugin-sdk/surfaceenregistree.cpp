@@ -16,7 +16,9 @@ std::int32_t mulDiv(std::int64_t n, std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(q, -(1 << 30), 1 << 30));
 }
 
-bool dans(std::int32_t v, std::int32_t a, std::int32_t b) { return v >= a && v <= b; }
+bool dans(std::int32_t v, std::int32_t a, std::int32_t b) {
+    return v >= a && v <= b;
+}
 
 // The pixels of a segment, its end point left out, as a device context
 // steps along it.
@@ -63,8 +65,8 @@ bool dansEllipse(const VtrRect& r, double x, double y, double retrait) {
 
 std::optional<std::uint32_t> OperationSurface::couleurEn(std::int32_t x, std::int32_t y) const {
     const Dessin& d = dessin;
-    if (d.clipActif && !(x >= d.clip.gauche && x < d.clip.droite && y >= d.clip.haut &&
-                         y < d.clip.bas))
+    if (d.clipActif &&
+        !(x >= d.clip.gauche && x < d.clip.droite && y >= d.clip.haut && y < d.clip.bas))
         return std::nullopt;
     const bool stylo = etat.stylo.style != VTR_STYLO_NUL;
     const bool brosse = etat.brosse.style != VTR_BROSSE_NULLE;
@@ -77,8 +79,9 @@ std::optional<std::uint32_t> OperationSurface::couleurEn(std::int32_t x, std::in
     case GenreDessin::Polyligne:
         if (!stylo) return std::nullopt;
         for (std::size_t i = 1; i < d.pointsP.size(); ++i) {
-            const bool touche = w == 1 ? surSegment(d.pointsP[i - 1], d.pointsP[i], x, y)
-                                       : presDuSegment(d.pointsP[i - 1], d.pointsP[i], x, y, w / 2.0);
+            const bool touche = w == 1
+                                    ? surSegment(d.pointsP[i - 1], d.pointsP[i], x, y)
+                                    : presDuSegment(d.pointsP[i - 1], d.pointsP[i], x, y, w / 2.0);
             if (touche) return etat.stylo.couleur;
         }
         return std::nullopt;
@@ -86,8 +89,9 @@ std::optional<std::uint32_t> OperationSurface::couleurEn(std::int32_t x, std::in
         if (r.droite <= r.gauche || r.bas <= r.haut) return std::nullopt;
         const std::int32_t k = (w - 1) / 2;
         const std::int32_t g = r.gauche, h = r.haut, dr = r.droite - 1, b = r.bas - 1;
-        const bool bord = (dans(y, h - k, b + k) && (std::abs(x - g) <= k || std::abs(x - dr) <= k)) ||
-                          (dans(x, g - k, dr + k) && (std::abs(y - h) <= k || std::abs(y - b) <= k));
+        const bool bord =
+            (dans(y, h - k, b + k) && (std::abs(x - g) <= k || std::abs(x - dr) <= k)) ||
+            (dans(x, g - k, dr + k) && (std::abs(y - h) <= k || std::abs(y - b) <= k));
         if (stylo && bord) return etat.stylo.couleur;
         if (brosse && dansRect) return etat.brosse.couleur;
         return std::nullopt;
@@ -144,8 +148,8 @@ VtrMetriquesPolice SurfaceEnregistree::metriquesModele(const VtrPolice& policeP,
 
 std::int32_t SurfaceEnregistree::largeurModele(const VtrPolice& policeP, std::size_t caracteres,
                                                const VtrMetriques& m) {
-    const std::int32_t e = std::max(1, policeP.hauteur < 0 ? -policeP.hauteur
-                                                           : (5 * policeP.hauteur + 3) / 6);
+    const std::int32_t e =
+        std::max(1, policeP.hauteur < 0 ? -policeP.hauteur : (5 * policeP.hauteur + 3) / 6);
     return mulDiv(std::int64_t(caracteres) * e, m.dpiX, 2 * m.dpiY);
 }
 

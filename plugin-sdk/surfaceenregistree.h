@@ -31,7 +31,8 @@ struct OperationSurface {
     // The colour this operation gives the device pixel (x, y) as a device
     // context would paint it: lines without their last point, shapes and
     // fills without their right and bottom edges, the clip obeyed; text
-    // counts its whole cells in the text colour; dash patterns are ignored.
+    // counts its whole cells in the text colour; dash and hatch patterns
+    // are ignored, wide pens and ellipses are near enough.
     std::optional<std::uint32_t> couleurEn(std::int32_t x, std::int32_t y) const;
     bool couvre(std::int32_t x, std::int32_t y) const { return couleurEn(x, y).has_value(); }
 };

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kPoints = "...";
 
-bool blanc(char c) { return c == ' '; }
+bool blanc(char c) {
+    return c == ' ';
+}
 
 std::vector<std::string> paragraphes(std::string_view texte, bool ligneUnique) {
     std::vector<std::string> out;
@@ -131,7 +133,8 @@ MiseEnPageTexte mettreEnPageTexte(const VtrRect& r, std::string_view texte, std:
         out.lignes.push_back(std::move(lt));
         y += hauteurLigne;
     }
-    if (format & VTR_DT_CALCULER) out.boite = {r.gauche, r.haut, r.gauche + plusLarge, r.haut + total};
+    if (format & VTR_DT_CALCULER)
+        out.boite = {r.gauche, r.haut, r.gauche + plusLarge, r.haut + total};
     return out;
 }
 
@@ -147,8 +150,8 @@ LigneTexte placerTexte(std::int32_t x, std::int32_t y, std::int32_t ancrage, std
         haut = y - m.ascendante;
     else if (ancrage & VTR_TA_BAS)
         haut = y - m.hauteur;
-    return {std::move(texte), {gauche, haut, gauche + largeur, haut + m.hauteur},
-            haut + m.ascendante};
+    return {
+        std::move(texte), {gauche, haut, gauche + largeur, haut + m.hauteur}, haut + m.ascendante};
 }
 
 } // namespace vtr

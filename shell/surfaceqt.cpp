@@ -16,11 +16,17 @@ namespace vtr {
 
 namespace {
 
-QColor couleurQt(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor couleurQt(std::uint32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
-std::int32_t arrondi(double v) { return static_cast<std::int32_t>(std::lround(v)); }
+std::int32_t arrondi(double v) {
+    return static_cast<std::int32_t>(std::lround(v));
+}
 
-QRect rectQt(const VtrRect& r) { return QRect(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut); }
+QRect rectQt(const VtrRect& r) {
+    return QRect(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut);
+}
 
 // Device contexts show the soft hyphen as a hyphen; Qt would hide it.
 QString texteAffiche(std::string_view t) {
@@ -177,8 +183,8 @@ QFont SurfaceQt::policeQt(const VtrPolice& policeP) {
         f.setPixelSize(1000);
         const QFontMetricsF fm(f, device_);
         const double cellule = fm.ascent() + fm.descent();
-        f.setPixelSize(std::max(1, cellule > 0 ? arrondi(policeP.hauteur * 1000 / cellule)
-                                                : policeP.hauteur));
+        f.setPixelSize(
+            std::max(1, cellule > 0 ? arrondi(policeP.hauteur * 1000 / cellule) : policeP.hauteur));
     }
     policeConnue_ = true;
     police_ = policeP;
@@ -268,7 +274,8 @@ bool SurfaceQt::dessiner(const Dessin& d) {
     case GenreDessin::Polyligne: {
         QPolygon points;
         for (const VtrPoint& p : d.pointsP)
-            if (points.isEmpty() || points.back() != QPoint(p.x, p.y)) points.append(QPoint(p.x, p.y));
+            if (points.isEmpty() || points.back() != QPoint(p.x, p.y))
+                points.append(QPoint(p.x, p.y));
         if (points.size() < 2 || !avecStylo) return true;
         painter_->setPen(pen);
         painter_->drawPolyline(points);
@@ -311,7 +318,8 @@ void SurfaceQt::dessinerTexte(const Dessin& d) {
     painter_->setBackgroundMode(Qt::TransparentMode);
     painter_->setPen(couleurQt(e.couleurTexte));
     for (const LigneTexte& l : d.lignes) {
-        if (e.modeFond == VTR_FOND_OPAQUE) painter_->fillRect(rectQt(l.boite), couleurQt(e.couleurFond));
+        if (e.modeFond == VTR_FOND_OPAQUE)
+            painter_->fillRect(rectQt(l.boite), couleurQt(e.couleurFond));
         painter_->drawText(QPointF(l.boite.gauche, l.ligneDeBase), texteAffiche(l.texte));
     }
 }

@@ -280,27 +280,60 @@ TEST_F(SurfaceRecording, TextInARectangleFollowsItsFlags) {
     const std::uint32_t une = VTR_DT_LIGNE_UNIQUE;
     const CasTexteRect cas[] = {
         {"left top", "abcd", une, {"abcd"}, {{100, 100, 180, 148}}, {100, 100, 180, 148}},
-        {"centre vcentre", "abcd", une | VTR_DT_CENTRE | VTR_DT_VCENTRE, {"abcd"},
-         {{160, 176, 240, 224}}, {160, 176, 240, 224}},
-        {"right bottom", "abcd", une | VTR_DT_DROITE | VTR_DT_BAS, {"abcd"},
-         {{220, 252, 300, 300}}, {220, 252, 300, 300}},
-        {"line ends do not break a single line", "ab\r\ncd", une, {"abcd"},
-         {{100, 100, 180, 148}}, {100, 100, 180, 148}},
-        {"line ends break", "Page 1/2\r\n01/02/2024", VTR_DT_DROITE, {"Page 1/2", "01/02/2024"},
-         {{140, 100, 300, 148}, {100, 148, 300, 196}}, {100, 100, 300, 196}},
-        {"words break at blanks", "aaaa bbbb cccc", VTR_DT_COUPURE_MOTS, {"aaaa bbbb", "cccc"},
-         {{100, 100, 280, 148}, {100, 148, 180, 196}}, {100, 100, 280, 196}},
-        {"a long word stands alone", "a bbbbbbbbbbbb c", VTR_DT_COUPURE_MOTS,
+        {"centre vcentre",
+         "abcd",
+         une | VTR_DT_CENTRE | VTR_DT_VCENTRE,
+         {"abcd"},
+         {{160, 176, 240, 224}},
+         {160, 176, 240, 224}},
+        {"right bottom",
+         "abcd",
+         une | VTR_DT_DROITE | VTR_DT_BAS,
+         {"abcd"},
+         {{220, 252, 300, 300}},
+         {220, 252, 300, 300}},
+        {"line ends do not break a single line",
+         "ab\r\ncd",
+         une,
+         {"abcd"},
+         {{100, 100, 180, 148}},
+         {100, 100, 180, 148}},
+        {"line ends break",
+         "Page 1/2\r\n01/02/2024",
+         VTR_DT_DROITE,
+         {"Page 1/2", "01/02/2024"},
+         {{140, 100, 300, 148}, {100, 148, 300, 196}},
+         {100, 100, 300, 196}},
+        {"words break at blanks",
+         "aaaa bbbb cccc",
+         VTR_DT_COUPURE_MOTS,
+         {"aaaa bbbb", "cccc"},
+         {{100, 100, 280, 148}, {100, 148, 180, 196}},
+         {100, 100, 280, 196}},
+        {"a long word stands alone",
+         "a bbbbbbbbbbbb c",
+         VTR_DT_COUPURE_MOTS,
          {"a", "bbbbbbbbbbbb", "c"},
          {{100, 100, 120, 148}, {100, 148, 340, 196}, {100, 196, 120, 244}},
          {100, 100, 340, 244}},
-        {"the block is centred as a whole", "aaaa bbbb cccc",
-         VTR_DT_COUPURE_MOTS | VTR_DT_CENTRE | VTR_DT_VCENTRE, {"aaaa bbbb", "cccc"},
-         {{110, 152, 290, 200}, {160, 200, 240, 248}}, {110, 152, 290, 248}},
-        {"end ellipsis", "abcdefghijklmnop", une | VTR_DT_POINTS_SUSPENSION, {"abcdefg..."},
-         {{100, 100, 300, 148}}, {100, 100, 300, 148}},
-        {"fitting text keeps its end", "abcdefghij", une | VTR_DT_POINTS_SUSPENSION,
-         {"abcdefghij"}, {{100, 100, 300, 148}}, {100, 100, 300, 148}},
+        {"the block is centred as a whole",
+         "aaaa bbbb cccc",
+         VTR_DT_COUPURE_MOTS | VTR_DT_CENTRE | VTR_DT_VCENTRE,
+         {"aaaa bbbb", "cccc"},
+         {{110, 152, 290, 200}, {160, 200, 240, 248}},
+         {110, 152, 290, 248}},
+        {"end ellipsis",
+         "abcdefghijklmnop",
+         une | VTR_DT_POINTS_SUSPENSION,
+         {"abcdefg..."},
+         {{100, 100, 300, 148}},
+         {100, 100, 300, 148}},
+        {"fitting text keeps its end",
+         "abcdefghij",
+         une | VTR_DT_POINTS_SUSPENSION,
+         {"abcdefghij"},
+         {{100, 100, 300, 148}},
+         {100, 100, 300, 148}},
     };
     for (const CasTexteRect& c : cas) {
         const VtrRect reponse = s.texteDansRect(r, c.texte, c.format);
@@ -380,8 +413,8 @@ TEST(SurfaceRecordingMetrics, WidthsFollowTheHorizontalResolution) {
     EXPECT_EQ(s.metriquesPolice().largeurMoyenne, 42);
 
     // Text laid out in a rectangle uses the same widths.
-    const VtrRect r = s.texteDansRect({0, 0, 1000, 100}, "abcdefghij",
-                                      VTR_DT_CENTRE | VTR_DT_LIGNE_UNIQUE);
+    const VtrRect r =
+        s.texteDansRect({0, 0, 1000, 100}, "abcdefghij", VTR_DT_CENTRE | VTR_DT_LIGNE_UNIQUE);
     EXPECT_EQ(r, (VtrRect{290, 0, 710, 50}));
     EXPECT_EQ(s.metriques().dpiX, 600);
     EXPECT_EQ(s.metriques().dpiY, 300);
@@ -400,8 +433,8 @@ TEST(SurfaceRecordingMetrics, AnOlderCallerGetsOnlyTheFieldsItKnows) {
 }
 
 std::vector<std::uint8_t> entetePng(std::uint32_t w, std::uint32_t h) {
-    std::vector<std::uint8_t> o = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
-                                   'I',  'H', 'D', 'R'};
+    std::vector<std::uint8_t> o = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (std::uint32_t v : {w, h})
         for (int k = 3; k >= 0; --k)
             o.push_back(std::uint8_t(v >> (8 * k)));

@@ -40,7 +40,9 @@ struct Scene {
     }
 };
 
-QRgb rgb(std::uint32_t c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QRgb rgb(std::uint32_t c) {
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 TEST(SurfaceQt, ShapesKeepTheDeviceContextsEdges) {
     Scene sc;
@@ -183,9 +185,9 @@ TEST(SurfaceQt, TextInARectangleIsAlignedClippedAndOpaqueWhenAsked) {
     EXPECT_NEAR((a.left() + a.right()) / 2.0, 200, 2);
     EXPECT_NEAR((occupe.gauche + occupe.droite) / 2.0, 200, 1);
     EXPECT_NEAR((occupe.haut + occupe.bas) / 2.0, 50, 1);
-    EXPECT_TRUE(QRect(occupe.gauche, occupe.haut, occupe.droite - occupe.gauche,
-                      occupe.bas - occupe.haut)
-                    .contains(a));
+    EXPECT_TRUE(
+        QRect(occupe.gauche, occupe.haut, occupe.droite - occupe.gauche, occupe.bas - occupe.haut)
+            .contains(a));
 
     const QRect b = sc.encre(QRect(0, 140, 200, 80));
     ASSERT_FALSE(b.isEmpty());
@@ -339,7 +341,8 @@ TEST(SurfaceQt, WritesAPdfWhoseTextReadsBack) {
         s.modeFond(VTR_FOND_TRANSPARENT);
         s.police(vtr::police("Arial", -50));
         s.texte(100, 100, "Fran\xE7ois Lef\xE8vre");
-        s.texteDansRect({0, 300, m.largeur, 500}, "Total \x80 12,50", VTR_DT_DROITE | VTR_DT_LIGNE_UNIQUE);
+        s.texteDansRect({0, 300, m.largeur, 500}, "Total \x80 12,50",
+                        VTR_DT_DROITE | VTR_DT_LIGNE_UNIQUE);
         s.texteDansRect({100, 600, 700, 900}, "Coeur \x9C et Jean\xADPierre", VTR_DT_COUPURE_MOTS);
     }
     EXPECT_EQ(m.papier, 1);
@@ -355,7 +358,8 @@ TEST(SurfaceQt, WritesAPdfWhoseTextReadsBack) {
     EXPECT_NEAR(m.margeHaut, 100, 1);
 
     const QString texte = pdfEnTexte(chemin);
-    EXPECT_TRUE(texte.contains(QString::fromUtf8("Fran\u00E7ois Lef\u00E8vre"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Fran\u00E7ois Lef\u00E8vre")))
+        << texte.toStdString();
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Total \u20AC 12,50"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QString::fromUtf8("\u0153"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Jean-Pierre"))) << texte.toStdString();
