@@ -200,14 +200,14 @@ VtrMetriquesPolice SurfaceQt::metriquesPolicePeripherique(const VtrPolice& p) {
     m.descendante = arrondi(fm.descent());
     m.hauteur = m.ascendante + m.descendante;
     m.interligne = std::max(0, m.hauteur - f.pixelSize());
-    m.largeurMoyenne = arrondi(fm.averageCharWidth());
+    m.largeurMoyenne = arrondi(fm.averageCharWidth() * aspect());
     return m;
 }
 
 std::int32_t SurfaceQt::largeurTextePeripherique(const VtrPolice& p, std::string_view t) {
     if (t.empty()) return 0;
     const QFontMetricsF fm(policeQt(p), device_);
-    return arrondi(fm.horizontalAdvance(texteAffiche(t)));
+    return arrondi(fm.horizontalAdvance(texteAffiche(t)) * aspect());
 }
 
 bool SurfaceQt::lireTailleImage(std::span<const std::uint8_t> octets, VtrTaille& out) {
@@ -320,7 +320,15 @@ void SurfaceQt::dessinerTexte(const Dessin& d) {
     for (const LigneTexte& l : d.lignes) {
         if (e.modeFond == VTR_FOND_OPAQUE)
             painter_->fillRect(rectQt(l.boite), couleurQt(e.couleurFond));
-        painter_->drawText(QPointF(l.boite.gauche, l.ligneDeBase), texteAffiche(l.texte));
+        if (aspect() == 1.0) {
+            painter_->drawText(QPointF(l.boite.gauche, l.ligneDeBase), texteAffiche(l.texte));
+        } else {
+            painter_->save();
+            painter_->translate(l.boite.gauche, l.ligneDeBase);
+            painter_->scale(aspect(), 1.0);
+            painter_->drawText(QPointF(0, 0), texteAffiche(l.texte));
+            painter_->restore();
+        }
     }
 }
 

@@ -42,6 +42,9 @@ protected:
     bool lireTailleImage(std::span<const std::uint8_t> octets, VtrTaille& out) override;
 
 private:
+    // Qt draws glyphs square in pixels; on a device finer across than down
+    // text is widened, as a device context does.
+    double aspect() const { return double(metriques_.dpiX) / metriques_.dpiY; }
     void appliquerClip(const Dessin& d);
     void dessinerTexte(const Dessin& d);
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -264,6 +265,44 @@ TEST(SurfaceQt, MeasuresWithoutAPainterAndDrawsNothing) {
     EXPECT_NEAR(s.metriquesPolice().hauteur, 42 * 1.117, 2);
     s.remplirRect({0, 0, 50, 50}, 0);
     EXPECT_EQ(image.pixel(10, 10) | 0xFF000000, kBlanc);
+}
+
+TEST(SurfaceQt, TextWidensOnADeviceFinerAcrossThanDown) {
+    int largeurs[2] = {};
+    VtrTaille mesures[2];
+    for (int i = 0; i < 2; ++i) {
+        Scene sc;
+        sc.image.setDotsPerMeterX(i == 0 ? 11811 : 23622); // 300 or 600 dpi across
+        sc.image.setDotsPerMeterY(11811);
+        sc.dessiner([&](const Surface& s) {
+            s.police(vtr::police("Arial", -30));
+            mesures[i] = s.mesurerTexte("HHHH");
+            s.texte(10, 10, "HHHH");
+        });
+        largeurs[i] = sc.encre(sc.image.rect()).width();
+    }
+    EXPECT_NEAR(mesures[1].cx, 2 * mesures[0].cx, 1);
+    EXPECT_EQ(mesures[1].cy, mesures[0].cy);
+    EXPECT_NEAR(largeurs[1], 2 * largeurs[0], 3);
+}
+
+TEST(SurfaceQt, APrinterIsPaperAtItsResolution) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dossier.filePath("p.pdf"));
+    printer.setResolution(300);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    SurfaceQt surface(printer);
+    const VtrMetriques m = surface.surface().metriques();
+    EXPECT_EQ(m.papier, 1);
+    EXPECT_EQ(m.dpiX, 300);
+    EXPECT_EQ(m.dpiY, 300);
+    EXPECT_NEAR(m.largeurPapier, 2480, 3);
+    EXPECT_NEAR(m.largeur, 2480 - 2 * 59, 3);
+    EXPECT_NEAR(m.margeGauche, 59, 1);
 }
 
 QByteArray png2x2() {
