@@ -1,5 +1,6 @@
 #include "model/boite.h"
 
+#include "model/nombres.h"
 #include "model/typescourants.h"
 
 namespace {
@@ -98,4 +99,37 @@ bool CBoite::SetPrevenu(int joueur, int etat) {
     const int decalage = joueur == 1 ? 11 : 9;
     m_Flags = static_cast<std::uint16_t>((m_Flags & ~(3 << decalage)) | ((etat & 3) << decalage));
     return true;
+}
+
+int CBoite::AjouterTexte(std::string& texte, std::uint32_t masque, const NomCourt& nomCourt) const {
+    const auto ajouter = [&texte](const std::string& partie) {
+        texte += partie;
+        texte += ' ';
+    };
+    if ((masque & CHAMP_BOITE_SCORE) && !m_Score.IsNul() && !m_Score->IsVide()) {
+        const char* score = m_Score->GetTexte();
+        ajouter(score ? score : "");
+    }
+    if (m_Date.GetAnnee() != 0) {
+        if (masque & CHAMP_BOITE_JOUR_SEMAINE) ajouter(m_Date.GetNomJour());
+        if (masque & CHAMP_BOITE_JOUR) {
+            vtr::AjouterEntier(texte, m_Date.GetJour());
+            texte += (masque & CHAMP_BOITE_MOIS) ? '/' : ' ';
+        }
+        if (masque & CHAMP_BOITE_MOIS) {
+            vtr::AjouterEntier(texte, m_Date.GetMois());
+            texte += (masque & CHAMP_BOITE_ANNEE) ? '/' : ' ';
+        }
+        if (masque & CHAMP_BOITE_NOM_MOIS) ajouter(m_Date.GetNomMois());
+        if (masque & CHAMP_BOITE_ANNEE) {
+            vtr::AjouterEntier(texte, m_Date.GetAnnee());
+            texte += ' ';
+        }
+        if (masque & CHAMP_BOITE_HEURE) ajouter(m_Heure.GetTexte());
+    }
+    if ((masque & CHAMP_BOITE_COURT) && m_Court >= 0 && nomCourt) {
+        if (const auto nom = nomCourt(m_Court)) ajouter(*nom);
+    }
+    if (!texte.empty() && texte.back() == ' ') texte.pop_back();
+    return 1;
 }

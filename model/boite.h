@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "model/date.h"
 #include "model/formatmatch.h"
+#include "model/heure.h"
 #include "model/score.h"
 
 // Flag bits (bits 13-15 are not used in memory).
@@ -89,11 +91,13 @@ public:
 
     // In the player boxes of a group the date field holds the player's rank
     // (1 = best, 0 = not ranked) in its low byte and nothing else.
-    int GetRangPoule() const { return static_cast<int>(m_Date & 0xFF); }
-    void SetRangPoule(std::uint8_t rang) { m_Date = rang; }
+    // A rank has no year, so that it is never taken for a date.
+    int GetRangPoule() const { return static_cast<int>(m_Date.GetValeur() & 0xFF); }
+    void SetRangPoule(std::uint8_t rang) { m_Date.SetValeur(rang); }
 
     // Appends the texts that the mask selects, each followed by a blank,
-    // then drops a final blank; returns 1.
+    // then drops a final blank; returns 1. Planning texts only for a date
+    // with a year (not a group rank).
     int AjouterTexte(std::string& texte, std::uint32_t masque, const NomCourt& nomCourt) const;
 
     // Player of the document, -1 for none; in a match the winner.
@@ -102,10 +106,9 @@ public:
     // Order of the player's entry into the event (negative when the player
     // entered earlier in the event); 0 until the event numbers its entries.
     std::int16_t m_NumeroEntree = 0;
-    // Packed date of the match, 0 for none (see GetRangPoule).
-    std::uint32_t m_Date = 0;
-    // Minutes since midnight, 0 for none.
-    std::uint16_t m_Heure = 0;
+    // Day of the match (see GetRangPoule).
+    CDate m_Date;
+    CHeure m_Heure;
     // Court of the document, -1 for none.
     std::int16_t m_Court = -1;
     std::uint16_t m_Flags = 0;

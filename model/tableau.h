@@ -119,8 +119,8 @@ public:
 
     // Print orientation: 0 default, 1 forced portrait, 2 forced landscape.
     std::uint8_t m_Orientation = 0;
-    // Packed date of the last replacement of the draw through its event.
-    std::uint32_t m_DateModif = 0;
+    // The last replacement of the draw through its event.
+    CDate m_DateModif;
     // Ranking limits; unset means no limit.
     CClassement m_ClassementMin;
     CClassement m_ClassementMax;

@@ -25,8 +25,8 @@ TEST_F(Boite, NewBoxIsEmptyWithObjectsOfTheCurrentOrGivenType) {
         EXPECT_EQ(b.m_Joueur, -1);
         EXPECT_EQ(b.m_Court, -1);
         EXPECT_EQ(b.m_NumeroEntree, 0);
-        EXPECT_EQ(b.m_Date, 0u);
-        EXPECT_EQ(b.m_Heure, 0);
+        EXPECT_TRUE(b.m_Date.IsVide());
+        EXPECT_TRUE(b.m_Heure.IsVide());
         EXPECT_EQ(b.m_Flags, 0);
         EXPECT_TRUE(b.m_Note.empty());
         ASSERT_FALSE(b.m_Score.IsNul());
@@ -137,8 +137,8 @@ TEST_F(Boite, AssignmentKeepsTheTargetsTypeAndCopyTakesTheSources) {
     source.m_Joueur = 12;
     source.m_Score->SetTexte("6/4 6/3", 0, 0, 0);
     source.m_NumeroEntree = -3;
-    source.m_Date = (2007u << 16) | (4u << 5) | 3u;
-    source.m_Heure = 570;
+    source.m_Date = CDate(3, 4, 2007);
+    source.m_Heure.SetValeur(570);
     source.m_Court = 2;
     source.m_Flags = BOITE_QUALIFIE_SORTANT | (5 << 3);
     source.m_Format->SetCle(4);
@@ -155,7 +155,7 @@ TEST_F(Boite, AssignmentKeepsTheTargetsTypeAndCopyTakesTheSources) {
     EXPECT_EQ(cible.m_Joueur, 12);
     EXPECT_EQ(cible.m_NumeroEntree, -3);
     EXPECT_EQ(cible.m_Date, source.m_Date);
-    EXPECT_EQ(cible.m_Heure, 570);
+    EXPECT_EQ(cible.m_Heure.GetValeur(), 570);
     EXPECT_EQ(cible.m_Court, 2);
     EXPECT_EQ(cible.GetQualifieSortant(), 5);
 
@@ -176,9 +176,80 @@ TEST_F(Boite, GroupRankLivesInTheLowByteOfTheDate) {
     CBoite b;
     b.SetRangPoule(3);
     EXPECT_EQ(b.GetRangPoule(), 3);
-    EXPECT_EQ(b.m_Date, 3u);
+    EXPECT_EQ(b.m_Date.GetValeur(), 3u);
     b.SetRangPoule(0);
-    EXPECT_EQ(b.m_Date, 0u);
+    EXPECT_TRUE(b.m_Date.IsVide());
+}
+
+NomCourt Courts() {
+    return [](std::int16_t court) -> std::optional<std::string> {
+        if (court == 0) return "Central";
+        if (court == 1) return "Court 2";
+        return std::nullopt;
+    };
+}
+
+TEST_F(Boite, TextsOfTheBoxFollowTheMask) {
+    CBoite b;
+    b.m_Score->SetTexte("6/4 6/3", 0, 0, 0);
+    b.m_Date = CDate(3, 4, 2007); // a Tuesday
+    b.m_Heure.SetValeur(570);
+    b.m_Court = 0;
+    struct Cas {
+        std::uint32_t masque;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {CHAMP_BOITE_JOUR_SEMAINE | CHAMP_BOITE_JOUR | CHAMP_BOITE_MOIS | CHAMP_BOITE_ANNEE,
+         "Mardi 3/4/2007"},
+        {CHAMP_BOITE_SCORE | CHAMP_BOITE_JOUR | CHAMP_BOITE_NOM_MOIS | CHAMP_BOITE_ANNEE |
+             CHAMP_BOITE_HEURE | CHAMP_BOITE_COURT,
+         "6/4 6/3 3 Avril 2007  9h30 Central"},
+        {CHAMP_BOITE_JOUR | CHAMP_BOITE_MOIS, "3/4"},
+        {CHAMP_BOITE_MOIS | CHAMP_BOITE_ANNEE, "4/2007"},
+        {CHAMP_BOITE_JOUR | CHAMP_BOITE_ANNEE, "3 2007"},
+        {CHAMP_BOITE_NOM_MOIS, "Avril"},
+        {CHAMP_BOITE_HEURE | CHAMP_BOITE_COURT, " 9h30 Central"},
+        {0x1000 | 0x200000, ""},
+    };
+    for (const Cas& c : cas) {
+        std::string texte;
+        EXPECT_EQ(b.AjouterTexte(texte, c.masque, Courts()), 1);
+        EXPECT_EQ(texte, c.attendu) << std::hex << c.masque;
+    }
+    std::string texte = "Simple ";
+    b.AjouterTexte(texte, CHAMP_BOITE_SCORE, Courts());
+    EXPECT_EQ(texte, "Simple 6/4 6/3");
+}
+
+TEST_F(Boite, TextsWithoutDateOrOfAGroupRankShowNoPlanning) {
+    const std::uint32_t tout = 0x1FE000;
+    CBoite b;
+    b.m_Heure.SetValeur(570);
+    b.m_Court = 1;
+    std::string texte;
+    b.AjouterTexte(texte, tout, Courts());
+    EXPECT_EQ(texte, "Court 2"); // no date: no day, month, year or time; empty score
+
+    // A player box of a group keeps its rank where the date goes.
+    b.SetRangPoule(1);
+    texte.clear();
+    b.AjouterTexte(texte, tout, Courts());
+    EXPECT_EQ(texte, "Court 2");
+
+    // A court the document does not have, no court, no lookup.
+    b.m_Court = 5;
+    texte.clear();
+    b.AjouterTexte(texte, tout, Courts());
+    EXPECT_EQ(texte, "");
+    b.m_Court = -1;
+    b.AjouterTexte(texte, tout, [](std::int16_t) -> std::optional<std::string> {
+        ADD_FAILURE() << "no court to look up";
+        return std::nullopt;
+    });
+    b.m_Court = 0;
+    b.AjouterTexte(texte, tout, NomCourt());
+    EXPECT_EQ(texte, "");
 }
 
 } // namespace

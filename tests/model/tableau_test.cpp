@@ -261,7 +261,7 @@ TEST_F(Tableau, GroupsOfDrawsFollowTheSuiteFlags) {
 void Remplir(CTableau& t) {
     t.SetTitre("Simple messieurs");
     t.m_Orientation = 2;
-    t.m_DateModif = (2008u << 16) | (6u << 5) | 1u;
+    t.m_DateModif = CDate(1, 6, 2008);
     t.m_ClassementMin->SetValeur(40, 0);
     t.m_ClassementMax->SetValeur(10, 0);
     t.m_Verrouille = true;
