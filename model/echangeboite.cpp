@@ -30,7 +30,9 @@ constexpr Champ kInutilisee = VTR_CHAMP(DllBoite, inutilisee, 101, k0990);
 constexpr Champ kNote(offsetof(DllBoite, note), 100, 201, k0990);
 
 // Reading takes the later fields whatever the plug-in's version.
-constexpr Champ Lu(const Champ& c) { return Champ(c.offset, c.longueur, c.tailleMin); }
+constexpr Champ Lu(const Champ& c) {
+    return Champ(c.offset, c.longueur, c.tailleMin);
+}
 
 std::optional<std::uint8_t> EtatNotifie(std::int16_t valeur) {
     if (valeur < 0 || valeur > 2) return std::nullopt;

@@ -39,12 +39,12 @@ struct BoiteLue {
     std::string score;
     std::string heure;
     std::string court;
-    std::string date;                   // the whole date (size word 100 or more)
-    char format = 0;                    // (100 or more)
-    std::optional<bool> recoitJoueur1;  // only 0 and 1 are taken
+    std::string date;                     // the whole date (size word 100 or more)
+    char format = 0;                      // (100 or more)
+    std::optional<bool> recoitJoueur1;    // only 0 and 1 are taken
     std::optional<std::uint8_t> notifie2; // only 0 to 2 are taken
     std::optional<std::uint8_t> notifie1;
-    std::string note;                   // (201 or more)
+    std::string note; // (201 or more)
 };
 
 // nullopt for a null record or a size word below 40.
@@ -57,7 +57,7 @@ struct ValeursCreneau {
     std::int16_t joueur2 = -1;
     std::int16_t joueur1 = -1;
     ValeursBoite boiteMatch;
-    VtrDocument document = 0; // owner document
+    VtrDocument document = 0;   // owner document
     bool autreDocument = false; // the owner is a linked tournament
 };
 

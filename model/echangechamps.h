@@ -6,5 +6,5 @@
 
 #include "model/echangerecords.h"
 
-#define VTR_CHAMP(Record, membre, ...)                                                       \
+#define VTR_CHAMP(Record, membre, ...)                                                             \
     ::vtr::Champ(offsetof(Record, membre), sizeof(Record::membre) __VA_OPT__(, ) __VA_ARGS__)

@@ -149,7 +149,8 @@ std::optional<JoueurLu> LireJoueur(const DllJoueur* rec, std::uint32_t versionDl
         j.epreuves = r.entier32(kEpreuves);
         const int nombre = r.entier16(kNbEquipiers);
         if (nombre < 0 || nombre > kMaxEquipiers) return std::nullopt;
-        for (int i = 0; i < nombre; ++i) j.equipiers.push_back(r.entier16(Equipier(i)));
+        for (int i = 0; i < nombre; ++i)
+            j.equipiers.push_back(r.entier16(Equipier(i)));
         j.commentaire = r.texte(kCommentaire);
     }
 

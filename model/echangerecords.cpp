@@ -9,7 +9,9 @@ namespace vtr {
 
 namespace {
 
-bool Blanc(char c) { return c == ' ' || c == '\t'; }
+bool Blanc(char c) {
+    return c == ' ' || c == '\t';
+}
 
 void Poser16(unsigned char* p, std::uint16_t v) {
     p[0] = static_cast<unsigned char>(v);
@@ -17,7 +19,8 @@ void Poser16(unsigned char* p, std::uint16_t v) {
 }
 
 void Poser32(unsigned char* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
 std::uint16_t Prendre16(const unsigned char* p) {
@@ -26,7 +29,8 @@ std::uint16_t Prendre16(const unsigned char* p) {
 
 std::uint32_t Prendre32(const unsigned char* p) {
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t{p[i]} << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= std::uint32_t{p[i]} << (8 * i);
     return v;
 }
 
@@ -35,11 +39,13 @@ std::uint32_t Prendre32(const unsigned char* p) {
 void CopierTexteRecord(char* champ, std::size_t n, std::string_view texte) {
     texte = texte.substr(0, std::min(texte.find('\0'), texte.size()));
     std::size_t debut = 0;
-    while (debut < texte.size() && Blanc(texte[debut])) ++debut;
+    while (debut < texte.size() && Blanc(texte[debut]))
+        ++debut;
     std::size_t longueur = std::min(n, texte.size() - debut);
     std::memcpy(champ, texte.data() + debut, longueur);
     std::memset(champ + longueur, 0, n - longueur);
-    while (longueur > 0 && Blanc(champ[longueur - 1])) champ[--longueur] = '\0';
+    while (longueur > 0 && Blanc(champ[longueur - 1]))
+        champ[--longueur] = '\0';
 }
 
 void CopierTexteBorne(char* tampon, std::size_t taille, std::string_view texte) {

@@ -15,8 +15,8 @@
 namespace vtr {
 
 // A plug-in version word: major<<24 | minor<<16 | build<<8 | revision.
-constexpr std::uint32_t VersionDll(std::uint32_t majeur, std::uint32_t mineur,
-                                   std::uint32_t build, std::uint32_t revision) {
+constexpr std::uint32_t VersionDll(std::uint32_t majeur, std::uint32_t mineur, std::uint32_t build,
+                                   std::uint32_t revision) {
     return majeur << 24 | mineur << 16 | build << 8 | revision;
 }
 
@@ -127,15 +127,16 @@ std::optional<std::int32_t> MontantDepuisRecord(float valeur);
 
 // Old plug-ins' player, event and draw indices count individuals,
 // individual events and knock-out draws only.
-constexpr bool IndicesAnciens(std::uint32_t version) { return version < kVersionDll0990; }
+constexpr bool IndicesAnciens(std::uint32_t version) {
+    return version < kVersionDll0990;
+}
 
 // The document index of an old plug-in's index among nombre entries, where
 // nonCompte(i) tells that entry i is one such plug-ins do not count. Each
 // such entry met before the running position moves the index on by one. A
 // negative index stays as it is; the result may lie past the entries (the
 // caller's range check refuses it).
-template <class NonCompte>
-int ConvertirIndexAncien(int index, int nombre, NonCompte&& nonCompte) {
+template <class NonCompte> int ConvertirIndexAncien(int index, int nombre, NonCompte&& nonCompte) {
     if (index < 0) return index;
     for (int i = 0; i < nombre && i <= index; ++i)
         if (nonCompte(i)) ++index;

@@ -23,8 +23,7 @@ constexpr Champ kCourt = VTR_CHAMP(DllSelection, court, 18);
 constexpr Champ kHeure = VTR_CHAMP(DllSelection, heure, 20);
 constexpr Champ kMinute = VTR_CHAMP(DllSelection, minute, 20);
 
-template <class T>
-T Copie(const unsigned char* octets, std::size_t offset) {
+template <class T> T Copie(const unsigned char* octets, std::size_t offset) {
     T valeur;
     std::memcpy(&valeur, octets + offset, sizeof valeur);
     return valeur;

@@ -37,8 +37,8 @@ struct SelectionLue {
     std::int16_t epreuve = -1;
     std::int16_t tableau = -1;
     std::int16_t boite = -1;
-    std::optional<std::int16_t> court;  // size word 18 or more
-    std::optional<std::uint8_t> heure;  // size word 20 or more
+    std::optional<std::int16_t> court; // size word 18 or more
+    std::optional<std::uint8_t> heure; // size word 20 or more
     std::optional<std::uint8_t> minute;
 };
 

@@ -55,12 +55,10 @@ using PFN_HoteGetCourt = std::int32_t(VTR_CALL*)(VtrDocument doc, std::int32_t c
 using PFN_HoteGetCreneau = std::int32_t(VTR_CALL*)(VtrDocument doc, std::int32_t jour,
                                                    std::int32_t court, std::int32_t creneau,
                                                    DllCreneau* rec);
-using PFN_HoteGetQualifieEntrant = std::int32_t(VTR_CALL*)(VtrDocument doc,
-                                                           std::int32_t epreuve,
+using PFN_HoteGetQualifieEntrant = std::int32_t(VTR_CALL*)(VtrDocument doc, std::int32_t epreuve,
                                                            std::int32_t tableau, std::int32_t n,
                                                            std::int16_t* joueur);
-using PFN_HoteGetQualifieSortant = std::int32_t(VTR_CALL*)(VtrDocument doc,
-                                                           std::int32_t epreuve,
+using PFN_HoteGetQualifieSortant = std::int32_t(VTR_CALL*)(VtrDocument doc, std::int32_t epreuve,
                                                            std::int32_t tableau, std::int32_t n,
                                                            std::int16_t* joueur);
 using PFN_HoteGetSelection = std::int32_t(VTR_CALL*)(VtrDocument doc, DllSelection* rec);
@@ -80,9 +78,9 @@ using PFN_HoteValiderCopie = std::int32_t(VTR_CALL*)(VtrDocument doc, std::int32
                                                      const char* libelle);
 
 struct FonctionsHote {
-    std::uint16_t taille;           // 160
-    std::uint16_t reserve2;         // 0
-    std::uint32_t version;          // VERSION_HOTE
+    std::uint16_t taille;   // 160
+    std::uint16_t reserve2; // 0
+    std::uint32_t version;  // VERSION_HOTE
     PFN_HoteGetJoueur HoteGetJoueur;
     PFN_HoteAjouterJoueur HoteAjouterJoueur;
     PFN_HoteGetTournoi HoteGetTournoi;
@@ -101,7 +99,7 @@ struct FonctionsHote {
     PFN_HoteGetLigneMessage HoteGetLigneMessage;
     PFN_HoteSetSelection HoteSetSelection;
     PFN_HoteValiderCopie HoteValiderCopie;
-    std::uint64_t fin;              // 0, end of the table
+    std::uint64_t fin; // 0, end of the table
 };
 
 constexpr std::uint16_t kTailleFonctionsHote = 160;
@@ -150,16 +148,16 @@ constexpr std::int16_t MENU_AIDE = 7;
 
 // One menu item a plug-in adds. The host copies the texts during the call.
 struct DllMenu {
-    std::uint16_t taille;           // size word, set by the plug-in
-    std::int16_t position;          // top-level menu, MENU_FICHIER to MENU_AIDE
-    std::uint32_t reserve4;         // 0
-    const char* texte;              // null adds a separator
+    std::uint16_t taille;   // size word, set by the plug-in
+    std::int16_t position;  // top-level menu, MENU_FICHIER to MENU_AIDE
+    std::uint32_t reserve4; // 0
+    const char* texte;      // null adds a separator
     PFN_FonctionMenu commande;
-    PFN_FonctionMenuActive active;  // null: always enabled
-    std::uint16_t valeur;           // user value handed back to the command
-    std::uint16_t reserve34;        // 0
-    std::uint32_t reserve36;        // 0
-    const char* aide;               // status-bar help, read when the size word covers it
+    PFN_FonctionMenuActive active; // null: always enabled
+    std::uint16_t valeur;          // user value handed back to the command
+    std::uint16_t reserve34;       // 0
+    std::uint32_t reserve36;       // 0
+    const char* aide;              // status-bar help, read when the size word covers it
 };
 
 constexpr std::uint16_t kTailleMinDllMenu = 40; // everything but the help text
@@ -191,21 +189,21 @@ constexpr std::uint8_t IMP_MODE_VIERGE = 2;
 
 // The print request handed to a print plug-in, phase by phase.
 struct DllImpression {
-    std::uint16_t taille;           // 56
-    std::uint8_t entree;            // position of the title in the "Print" declaration
-    std::uint8_t phase;             // IMP_COMPTER ...
+    std::uint16_t taille; // 56
+    std::uint8_t entree;  // position of the title in the "Print" declaration
+    std::uint8_t phase;   // IMP_COMPTER ...
     std::uint8_t reserveHote;
-    std::uint8_t mode;              // IMP_MODE_TOUT ...
-    std::uint16_t reserve6;         // 0
-    VtrSurface* sortie;             // output surface
-    VtrSurface* attributs;          // the printer's surface
-    std::int16_t orientation;       // by the plug-in: 1 portrait, 2 landscape, 0 default
-    std::int16_t page;              // out of IMP_COMPTER: page count; else the page, from 0
-    std::uint32_t reserve28;        // 0
-    void* travail;                  // the plug-in's job data, kept between phases
-    std::int32_t echelleNum;        // preview scale (1 when printing)
-    std::int32_t echelleDen;        // (1 when printing)
-    std::int32_t decalageX;         // preview page offset (0 when printing)
+    std::uint8_t mode;        // IMP_MODE_TOUT ...
+    std::uint16_t reserve6;   // 0
+    VtrSurface* sortie;       // output surface
+    VtrSurface* attributs;    // the printer's surface
+    std::int16_t orientation; // by the plug-in: 1 portrait, 2 landscape, 0 default
+    std::int16_t page;        // out of IMP_COMPTER: page count; else the page, from 0
+    std::uint32_t reserve28;  // 0
+    void* travail;            // the plug-in's job data, kept between phases
+    std::int32_t echelleNum;  // preview scale (1 when printing)
+    std::int32_t echelleDen;  // (1 when printing)
+    std::int32_t decalageX;   // preview page offset (0 when printing)
     std::int32_t decalageY;
 };
 

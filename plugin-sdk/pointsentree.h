@@ -23,8 +23,8 @@ using PFN_ExportJoueurs = std::int32_t(VTR_CALL*)(VtrDocument doc, VtrFenetre* f
                                                   const char* chemin, FonctionsHote* hote);
 // A print library ("Print"), phase by phase; fenetre is the main window or
 // the print dialog.
-using PFN_Print = std::int32_t(VTR_CALL*)(VtrDocument doc, VtrFenetre* fenetre,
-                                          FonctionsHote* hote, DllImpression* impression);
+using PFN_Print = std::int32_t(VTR_CALL*)(VtrDocument doc, VtrFenetre* fenetre, FonctionsHote* hote,
+                                          DllImpression* impression);
 
 // The menu command and its enable test are not exported: their addresses
 // travel in DllMenu (PFN_FonctionMenu, PFN_FonctionMenuActive).

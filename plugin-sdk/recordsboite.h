@@ -13,38 +13,38 @@
 // Score, date, time, court and the fields 78 to 99 are filled for matches
 // only. The first box of a match feeds it from 2i+1, the second from 2i+2.
 struct DllBoite {
-    std::int16_t joueur;            // player index, -1 none
-    std::int16_t ordre;             // entry order number, 0 none
-    std::int16_t qualifieEntrant;   // 0 none, -1 unnumbered
-    std::int16_t qualifieSortant;   // 0 none
-    std::int16_t tete;              // seed number, 0 none
-    char score[30];                 // 29 chars: "WO", or sets, " AB", " VD"
-    char date[10];                  // first 9 chars of the date text
-    char heure[6];                  // time of day as text, 5 chars
-    char court[20];                 // 19 chars, empty without a court
-    std::uint16_t taille;           // size word, set by the plug-in
-    char dateLongue[12];            // the whole date text, 11 chars
-    char format;                    // first letter of the match format's name
-    char reserve91;                 // 0
-    std::int16_t reserve92;         // 0
-    std::int16_t recoit;            // 1 the first box's player receives, 0 the second's
-    std::int16_t notifie2;          // second box's player: 0 no, 1 notified, 2 answering machine
-    std::int16_t notifie1;          // first box's player, same values
-    std::uint8_t inutilisee;        // 1 when the box is unused
-    char note[101];                 // 100 chars; the last byte stays 0
+    std::int16_t joueur;          // player index, -1 none
+    std::int16_t ordre;           // entry order number, 0 none
+    std::int16_t qualifieEntrant; // 0 none, -1 unnumbered
+    std::int16_t qualifieSortant; // 0 none
+    std::int16_t tete;            // seed number, 0 none
+    char score[30];               // 29 chars: "WO", or sets, " AB", " VD"
+    char date[10];                // first 9 chars of the date text
+    char heure[6];                // time of day as text, 5 chars
+    char court[20];               // 19 chars, empty without a court
+    std::uint16_t taille;         // size word, set by the plug-in
+    char dateLongue[12];          // the whole date text, 11 chars
+    char format;                  // first letter of the match format's name
+    char reserve91;               // 0
+    std::int16_t reserve92;       // 0
+    std::int16_t recoit;          // 1 the first box's player receives, 0 the second's
+    std::int16_t notifie2;        // second box's player: 0 no, 1 notified, 2 answering machine
+    std::int16_t notifie1;        // first box's player, same values
+    std::uint8_t inutilisee;      // 1 when the box is unused
+    char note[101];               // 100 chars; the last byte stays 0
 };
 
 // A planned match of a planning cell, with its box as the owner document
 // holds it.
 struct DllCreneau {
-    std::uint16_t taille;           // size word, set by the plug-in
-    std::int16_t epreuve;           // event index in the owner document
-    std::int16_t tableau;           // draw index
-    std::int16_t boite;             // box index
-    std::int16_t joueur2;           // second player (box 2b+2)
-    std::int16_t joueur1;           // first player (box 2b+1)
-    DllBoite boiteMatch;            // its size word is the outer one minus 16
-    VtrDocument document;           // owner document
+    std::uint16_t taille; // size word, set by the plug-in
+    std::int16_t epreuve; // event index in the owner document
+    std::int16_t tableau; // draw index
+    std::int16_t boite;   // box index
+    std::int16_t joueur2; // second player (box 2b+2)
+    std::int16_t joueur1; // first player (box 2b+1)
+    DllBoite boiteMatch;  // its size word is the outer one minus 16
+    VtrDocument document; // owner document
 };
 
 #pragma pack(pop)

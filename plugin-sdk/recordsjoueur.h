@@ -11,42 +11,42 @@
 #pragma pack(push, 1)
 
 struct DllJoueur {
-    std::int16_t index;             // player index in the document
-    char licence[10];               // 9 chars, empty for a team
-    char nom[40];                   // surname or team name, 19 chars
-    char prenom[40];                // 19 chars, empty for a team
-    char adresse1[40];              // 29 chars
-    char adresse2[40];              // 29 chars
-    char codePostal[6];             // 5 chars
-    char ville[40];                 // 29 chars
-    char telephone1[20];            // 15 chars
-    char telephone2[20];            // 15 chars
-    char naissance[12];             // birth date as text, 11 chars
-    float solde;                    // balance of fees, currency units
-    char classementSimple[6];       // 5 chars
-    char classementDouble[6];       // 5 chars
-    char sexe;                      // 'H', 'F', or 'M' for a mixed team
-    char reserve287;                // 0
-    std::uint16_t marque;           // always 0xFFFF
-    char club[40];                  // 39 chars
-    char email[50];                 // 49 chars
-    std::uint16_t taille;           // size word, set by the plug-in
-    std::uint32_t epreuves;         // bit i: registered in event i
-    std::int16_t nbEquipiers;       // team: 0 to 5
-    std::int16_t equipiers[5];      // team: member indices, unused ones 0
-    std::int16_t ligneListe;        // row in the player list + 1, 0 hidden, -1 listed
-    char commentaire[100];          // 99 chars
-    std::int16_t equipe;            // 1 for a team
-    char paiement;                  // 'E' cash, 'C' cheque, else 0
-    char nationalite[20];           // 19 chars
-    std::uint8_t etranger;          // 1 = foreign player
-    std::uint8_t assimile;          // 1 = assimilated player
-    char licenceLongue[20];         // 19 chars
-    char classementSimpleLong[10];  // 9 chars
-    char classementDoubleLong[10];  // 9 chars
-    char reserve565;                // 0
-    float especes;                  // amount paid in cash, currency units
-    float cheque;                   // amount paid by cheque, currency units
+    std::int16_t index;            // player index in the document
+    char licence[10];              // 9 chars, empty for a team
+    char nom[40];                  // surname or team name, 19 chars
+    char prenom[40];               // 19 chars, empty for a team
+    char adresse1[40];             // 29 chars
+    char adresse2[40];             // 29 chars
+    char codePostal[6];            // 5 chars
+    char ville[40];                // 29 chars
+    char telephone1[20];           // 15 chars
+    char telephone2[20];           // 15 chars
+    char naissance[12];            // birth date as text, 11 chars
+    float solde;                   // balance of fees, currency units
+    char classementSimple[6];      // 5 chars
+    char classementDouble[6];      // 5 chars
+    char sexe;                     // 'H', 'F', or 'M' for a mixed team
+    char reserve287;               // 0
+    std::uint16_t marque;          // always 0xFFFF
+    char club[40];                 // 39 chars
+    char email[50];                // 49 chars
+    std::uint16_t taille;          // size word, set by the plug-in
+    std::uint32_t epreuves;        // bit i: registered in event i
+    std::int16_t nbEquipiers;      // team: 0 to 5
+    std::int16_t equipiers[5];     // team: member indices, unused ones 0
+    std::int16_t ligneListe;       // row in the player list + 1, 0 hidden, -1 listed
+    char commentaire[100];         // 99 chars
+    std::int16_t equipe;           // 1 for a team
+    char paiement;                 // 'E' cash, 'C' cheque, else 0
+    char nationalite[20];          // 19 chars
+    std::uint8_t etranger;         // 1 = foreign player
+    std::uint8_t assimile;         // 1 = assimilated player
+    char licenceLongue[20];        // 19 chars
+    char classementSimpleLong[10]; // 9 chars
+    char classementDoubleLong[10]; // 9 chars
+    char reserve565;               // 0
+    float especes;                 // amount paid in cash, currency units
+    float cheque;                  // amount paid by cheque, currency units
 };
 
 #pragma pack(pop)

@@ -16,17 +16,17 @@ constexpr std::uint16_t VUE_AUTRE_FENETRE = 16;
 #pragma pack(push, 1)
 
 struct DllSelection {
-    std::uint16_t taille;           // size word, set by the plug-in
-    std::uint16_t vues;             // view flags
-    std::int16_t joueur;            // with VUE_JOUEURS: the current row's player
-    std::int16_t jour;              // with VUE_PLANNING; -1 without planning days
-    std::int16_t epreuve;           // with VUE_EPREUVES or VUE_TABLEAU
-    std::int16_t tableau;           // same
-    std::int16_t boite;             // with VUE_TABLEAU
-    std::int16_t lignes;            // lines of the messages window
-    std::int16_t court;             // selected planning slot (size >= 18)
-    std::uint8_t heure;             // 255 without a time (size >= 20)
-    std::uint8_t minute;            // 255 without a time (size >= 20)
+    std::uint16_t taille; // size word, set by the plug-in
+    std::uint16_t vues;   // view flags
+    std::int16_t joueur;  // with VUE_JOUEURS: the current row's player
+    std::int16_t jour;    // with VUE_PLANNING; -1 without planning days
+    std::int16_t epreuve; // with VUE_EPREUVES or VUE_TABLEAU
+    std::int16_t tableau; // same
+    std::int16_t boite;   // with VUE_TABLEAU
+    std::int16_t lignes;  // lines of the messages window
+    std::int16_t court;   // selected planning slot (size >= 18)
+    std::uint8_t heure;   // 255 without a time (size >= 20)
+    std::uint8_t minute;  // 255 without a time (size >= 20)
 };
 
 #pragma pack(pop)

@@ -9,57 +9,57 @@
 #pragma pack(push, 1)
 
 struct DllTournoi {
-    char nom[40];                   // 39 chars
-    char homologation[20];          // approval number, 19 chars
-    char debut[12];                 // start date as text, 11 chars
-    char fin[12];                   // end date as text, 11 chars
-    char club[40];                  // organising club, 39 chars
-    char reserve124[10];            // 0
-    char adresseClub1[60];          // 59 chars
-    char adresseClub2[60];          // 59 chars
-    char ligue[40];                 // 39 chars
-    char jugeArbitre[60];           // referee's name, 59 chars
-    char adresseJugeArbitre1[60];   // 59 chars
-    char adresseJugeArbitre2[60];   // 59 chars
-    std::uint16_t taille;           // size word, set by the plug-in
-    char type[8];                   // ranking type name, unterminated at 8 chars
-    std::int16_t identifiant;       // the document's random identifier
+    char nom[40];                 // 39 chars
+    char homologation[20];        // approval number, 19 chars
+    char debut[12];               // start date as text, 11 chars
+    char fin[12];                 // end date as text, 11 chars
+    char club[40];                // organising club, 39 chars
+    char reserve124[10];          // 0
+    char adresseClub1[60];        // 59 chars
+    char adresseClub2[60];        // 59 chars
+    char ligue[40];               // 39 chars
+    char jugeArbitre[60];         // referee's name, 59 chars
+    char adresseJugeArbitre1[60]; // 59 chars
+    char adresseJugeArbitre2[60]; // 59 chars
+    std::uint16_t taille;         // size word, set by the plug-in
+    char type[8];                 // ranking type name, unterminated at 8 chars
+    std::int16_t identifiant;     // the document's random identifier
 };
 
 struct DllEpreuve {
-    char nom[40];                   // event label, 39 chars
-    char sexe;                      // 'H', 'F' or 'M'
-    char reserve41;                 // 0
-    std::int16_t equipe;            // 1 for a team event
-    char classementMax[6];          // 5 chars
-    std::int16_t consolante;        // consolation flag
-    char debut[12];                 // 11 chars
-    char fin[12];                   // 11 chars
-    std::uint16_t taille;           // size word, set by the plug-in
-    std::int16_t courante;          // 1 when shown in the right pane
-    char format;                    // first letter of the match format's name
-    char categorie[8];              // age category name, unterminated at 8 chars
-    char classementMaxLong[10];     // 9 chars
-    char reserve99;                 // 0
-    std::int16_t identifiant;       // the event's identifier
+    char nom[40];               // event label, 39 chars
+    char sexe;                  // 'H', 'F' or 'M'
+    char reserve41;             // 0
+    std::int16_t equipe;        // 1 for a team event
+    char classementMax[6];      // 5 chars
+    std::int16_t consolante;    // consolation flag
+    char debut[12];             // 11 chars
+    char fin[12];               // 11 chars
+    std::uint16_t taille;       // size word, set by the plug-in
+    std::int16_t courante;      // 1 when shown in the right pane
+    char format;                // first letter of the match format's name
+    char categorie[8];          // age category name, unterminated at 8 chars
+    char classementMaxLong[10]; // 9 chars
+    char reserve99;             // 0
+    std::int16_t identifiant;   // the event's identifier
 };
 
 struct DllTableau {
-    char titre[40];                 // 39 chars
-    std::int16_t type;              // 0 knock-out, 1 final, 2 round robin, 3 home-and-away
-    std::int16_t colonnes;          // knock-out levels, or players per group
-    std::int16_t sortants;          // outgoing qualifiers
-    std::uint16_t taille;           // size word, set by the plug-in
-    std::int16_t position;          // draws before it that it continues
-    std::int16_t courant;           // 1 when shown in the right pane
-    char classementMin[6];          // 5 chars
-    char classementMax[6];          // 5 chars
+    char titre[40];        // 39 chars
+    std::int16_t type;     // 0 knock-out, 1 final, 2 round robin, 3 home-and-away
+    std::int16_t colonnes; // knock-out levels, or players per group
+    std::int16_t sortants; // outgoing qualifiers
+    std::uint16_t taille;  // size word, set by the plug-in
+    std::int16_t position; // draws before it that it continues
+    std::int16_t courant;  // 1 when shown in the right pane
+    char classementMin[6]; // 5 chars
+    char classementMax[6]; // 5 chars
     std::int16_t orientation;
-    std::uint8_t verrouille;        // 1 when locked
-    char classementMinLong[10];     // 9 chars
-    char classementMaxLong[10];     // 9 chars
-    char reserve87;                 // 0
-    std::int16_t identifiant;       // the draw's identifier
+    std::uint8_t verrouille;    // 1 when locked
+    char classementMinLong[10]; // 9 chars
+    char classementMaxLong[10]; // 9 chars
+    char reserve87;             // 0
+    std::int16_t identifiant;   // the draw's identifier
 };
 
 #pragma pack(pop)
