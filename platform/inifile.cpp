@@ -164,6 +164,7 @@ bool update(const std::string& path, Edit edit) {
 
 // An optional sign and leading decimal digits, as the platform's reader.
 bool parseLeadingInt(std::string_view s, int& out) {
+    s = ini::trim(s);
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
