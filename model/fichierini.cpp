@@ -14,11 +14,15 @@ constexpr int kPointsParPouce = 72;
 
 enum class Champ { Absent, Lu, HorsLimites };
 
-bool blanc(char c) { return c == ' ' || c == '\t'; }
+bool blanc(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view rogner(std::string_view s) {
-    while (!s.empty() && blanc(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blanc(s.back())) s.remove_suffix(1);
+    while (!s.empty() && blanc(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blanc(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -64,7 +68,9 @@ std::string hexa(std::uint32_t v, int chiffresMin = 1) {
     return s;
 }
 
-std::string hexa(int v) { return hexa(static_cast<std::uint32_t>(v)); }
+std::string hexa(int v) {
+    return hexa(static_cast<std::uint32_t>(v));
+}
 
 std::string decimal(unsigned v) {
     char buf[16];
@@ -89,9 +95,13 @@ public:
         std::uint32_t v = 0;
         if (i >= champs_.size()) return 0 >= min && 0 <= max ? 0 : defaut;
         switch (lireHexa(champs_[i], v)) {
-        case Champ::HorsLimites: return defaut;
-        case Champ::Absent: v = 0; break;
-        case Champ::Lu: break;
+        case Champ::HorsLimites:
+            return defaut;
+        case Champ::Absent:
+            v = 0;
+            break;
+        case Champ::Lu:
+            break;
         }
         const int s = static_cast<int>(v);
         return s >= min && s <= max ? s : defaut;
@@ -100,9 +110,12 @@ public:
         std::uint32_t v = 0;
         if (i >= champs_.size()) return 0;
         switch (lireHexa(champs_[i], v)) {
-        case Champ::HorsLimites: return defaut;
-        case Champ::Absent: return 0;
-        case Champ::Lu: return v;
+        case Champ::HorsLimites:
+            return defaut;
+        case Champ::Absent:
+            return 0;
+        case Champ::Lu:
+            return v;
         }
         return 0;
     }
@@ -115,7 +128,9 @@ bool pointsValides(int points) {
     return points != 0 && points >= -CFichierIni::kPointsMax && points <= CFichierIni::kPointsMax;
 }
 
-bool octet(int v) { return v >= 0 && v <= 255; }
+bool octet(int v) {
+    return v >= 0 && v <= 255;
+}
 
 int hauteurDePoints(const VtrMetriques* m, int points) {
     if (m && m->dpiY > 0) return -vtr::MulDiv(points, m->dpiY, kPointsParPouce);
@@ -149,7 +164,9 @@ bool CFichierIni::ecrire(std::string_view cle, std::string_view valeur) {
     return m_Fichier.setString(m_Section, cle, valeur);
 }
 
-bool CFichierIni::effacer(std::string_view cle) { return m_Fichier.deleteKey(m_Section, cle); }
+bool CFichierIni::effacer(std::string_view cle) {
+    return m_Fichier.deleteKey(m_Section, cle);
+}
 
 bool CFichierIni::LireChaine(std::string_view cle, char* tampon, std::size_t taille,
                              std::string_view defaut) const {
@@ -181,8 +198,7 @@ bool CFichierIni::LireEntierCourt(std::string_view cle, std::int16_t& valeur,
     return true;
 }
 
-bool CFichierIni::LireOctet(std::string_view cle, std::uint8_t& valeur,
-                            std::uint8_t defaut) const {
+bool CFichierIni::LireOctet(std::string_view cle, std::uint8_t& valeur, std::uint8_t defaut) const {
     const int v = m_Fichier.getInt(m_Section, cle, defaut);
     valeur = octet(v) ? static_cast<std::uint8_t>(v) : defaut;
     return true;
@@ -240,8 +256,7 @@ bool CFichierIni::LirePolice(std::string_view cle, CPolice& police, int points, 
     return true;
 }
 
-bool CFichierIni::LirePaire(std::string_view cle, int& x, int& y, int defautX,
-                            int defautY) const {
+bool CFichierIni::LirePaire(std::string_view cle, int& x, int& y, int defautX, int defautY) const {
     std::string texte;
     if (valeurPackee(cle, texte)) {
         const Champs c(texte);

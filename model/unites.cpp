@@ -7,8 +7,12 @@ namespace {
 constexpr int kDixiemesParPouce = 254;
 
 // A surface that gives no resolution converts nothing rather than divide by it.
-int versPixels(int n, int dpi) { return dpi > 0 ? vtr::MulDiv(n, dpi, kDixiemesParPouce) : n; }
-int versDixiemes(int n, int dpi) { return dpi > 0 ? vtr::MulDiv(n, kDixiemesParPouce, dpi) : n; }
+int versPixels(int n, int dpi) {
+    return dpi > 0 ? vtr::MulDiv(n, dpi, kDixiemesParPouce) : n;
+}
+int versDixiemes(int n, int dpi) {
+    return dpi > 0 ? vtr::MulDiv(n, kDixiemesParPouce, dpi) : n;
+}
 
 } // namespace
 

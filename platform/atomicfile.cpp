@@ -62,9 +62,9 @@ AtomicWriter::AtomicWriter(std::string path, mode_t mode) : target_(resolveTarge
         const std::string candidate = folder + "/" + stem + std::to_string(::getpid()) + "-" +
                                       std::to_string(counter.fetch_add(1)) + "-" +
                                       std::to_string(now.tv_nsec) + ".tmp";
-        const int fd = ::open(candidate.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              exists ? 0600 : mode);
+        const int fd =
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   exists ? 0600 : mode);
         if (fd >= 0) {
             fd_ = UniqueFd(fd);
             temp_ = candidate;
@@ -137,8 +137,7 @@ bool AtomicWriter::commit() {
     return true;
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode,
-                 std::string* error) {
+bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode, std::string* error) {
     AtomicWriter writer(path, mode);
     writer.write(bytes);
     const bool ok = writer.commit();

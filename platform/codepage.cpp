@@ -34,7 +34,9 @@ constexpr char16_t k850High[128] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0, //
 };
 
-char32_t cp850ToUnicode(unsigned char c) { return c < 0x80 ? c : k850High[c - 0x80]; }
+char32_t cp850ToUnicode(unsigned char c) {
+    return c < 0x80 ? c : k850High[c - 0x80];
+}
 
 int unicodeToCp850(char32_t u) {
     if (u < 0x80) return static_cast<int>(u);
@@ -54,11 +56,16 @@ struct Tables {
 unsigned char computeUpper(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
     switch (c) {
-    case 0x9A: return 0x8A; // š
-    case 0x9C: return 0x8C; // œ
-    case 0x9E: return 0x8E; // ž
-    case 0xFF: return 0x9F; // ÿ
-    default: break;
+    case 0x9A:
+        return 0x8A; // š
+    case 0x9C:
+        return 0x8C; // œ
+    case 0x9E:
+        return 0x8E; // ž
+    case 0xFF:
+        return 0x9F; // ÿ
+    default:
+        break;
     }
     // à-þ except ÷; ß has no capital in this page.
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
@@ -68,11 +75,16 @@ unsigned char computeUpper(unsigned char c) {
 unsigned char computeLower(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
     switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: break;
+    case 0x8A:
+        return 0x9A;
+    case 0x8C:
+        return 0x9C;
+    case 0x8E:
+        return 0x9E;
+    case 0x9F:
+        return 0xFF;
+    default:
+        break;
     }
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
     return c;
@@ -137,7 +149,8 @@ int unicodeToCp1252(char32_t u) {
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (char c : text) appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)));
+    for (char c : text)
+        appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -203,14 +216,26 @@ std::string utf8ToCp1252(std::string_view text) {
     return out;
 }
 
-std::string cp1252ToCp850(std::string_view text) { return mapBytes(text, tables().to850); }
-std::string cp850ToCp1252(std::string_view text) { return mapBytes(text, tables().from850); }
+std::string cp1252ToCp850(std::string_view text) {
+    return mapBytes(text, tables().to850);
+}
+std::string cp850ToCp1252(std::string_view text) {
+    return mapBytes(text, tables().from850);
+}
 
-unsigned char upper1252(unsigned char c) { return tables().upper[c]; }
-unsigned char lower1252(unsigned char c) { return tables().lower[c]; }
+unsigned char upper1252(unsigned char c) {
+    return tables().upper[c];
+}
+unsigned char lower1252(unsigned char c) {
+    return tables().lower[c];
+}
 
-std::string toUpper1252(std::string_view text) { return mapBytes(text, tables().upper); }
-std::string toLower1252(std::string_view text) { return mapBytes(text, tables().lower); }
+std::string toUpper1252(std::string_view text) {
+    return mapBytes(text, tables().upper);
+}
+std::string toLower1252(std::string_view text) {
+    return mapBytes(text, tables().lower);
+}
 
 int compareNoCase1252(std::string_view a, std::string_view b) {
     const auto& up = tables().upper;

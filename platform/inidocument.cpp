@@ -7,9 +7,26 @@
 namespace vtr::ini {
 namespace {
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
-std::string fold(std::string_view s) { return toUpper1252(trim(s)); }
+// FNV-1a over the case-folded name.
+std::uint64_t foldedHash(std::string_view s, std::uint64_t h = 14695981039346656037ull) {
+    for (char c : trim(s)) {
+        h ^= upper1252(static_cast<unsigned char>(c));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::uint64_t entryHash(std::size_t section, std::string_view key) {
+    return foldedHash(key, 14695981039346656037ull ^ (section * 0x9E3779B97F4A7C15ull));
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return equalsNoCase1252(trim(a), trim(b));
+}
 
 std::string_view unquote(std::string_view v) {
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
@@ -17,7 +34,9 @@ std::string_view unquote(std::string_view v) {
     return v;
 }
 
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool hasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 bool writableSection(std::string_view name) {
     name = trim(name);
@@ -33,8 +52,10 @@ bool writableKey(std::string_view key) {
 } // namespace
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -48,51 +69,38 @@ std::string encodeValue(std::string_view value) {
     return v;
 }
 
-Document::Document(std::string_view bytes) {
+Document::Document(std::string bytes) : text_(std::move(bytes)) {
+    const std::string_view all(text_);
     bool styleKnown = false;
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t nl = bytes.find('\n', start);
-        Line line;
+    while (start < all.size()) {
+        const std::size_t nl = all.find('\n', start);
+        Line line{static_cast<std::uint32_t>(start), 0, 0};
         if (nl == std::string_view::npos) {
-            line.text = std::string(bytes.substr(start));
-            start = bytes.size();
+            line.length = static_cast<std::uint32_t>(all.size() - start);
+            start = all.size();
         } else {
-            std::string_view t = bytes.substr(start, nl - start);
-            if (!t.empty() && t.back() == '\r') {
-                t.remove_suffix(1);
-                line.eol = "\r\n";
-            } else {
-                line.eol = "\n";
-            }
-            line.text = std::string(t);
+            const bool crlf = nl > start && all[nl - 1] == '\r';
+            line.length = static_cast<std::uint32_t>(nl - start - (crlf ? 1 : 0));
+            line.eol = crlf ? 2 : 1;
             start = nl + 1;
             if (!styleKnown) {
-                eol_ = line.eol;
+                eol_ = crlf ? "\r\n" : "\n";
                 styleKnown = true;
             }
         }
-        lines_.push_back(std::move(line));
+        lines_.push_back(line);
     }
-    reindex();
-}
 
-void Document::reindex() {
-    sections_.clear();
-    sectionIndex_.clear();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const std::string_view t = trim(lines_[i].text);
+        const std::string_view t = trim(lineText(i));
         if (t.empty() || t.front() == ';') continue;
         if (t.front() == '[') {
             if (!sections_.empty()) sections_.back().end = i;
             const std::size_t close = t.find(']');
-            Section s;
-            s.name = std::string(trim(t.substr(1, close == std::string_view::npos ? t.npos
-                                                                                   : close - 1)));
-            s.header = s.last = i;
-            s.end = lines_.size();
-            if (!s.name.empty()) sectionIndex_.emplace(fold(s.name), sections_.size());
-            sections_.push_back(std::move(s));
+            const std::string_view name =
+                trim(t.substr(1, close == std::string_view::npos ? t.npos : close - 1));
+            sections_.push_back({name, i, i, lines_.size(), entries_.size(), 0});
             continue;
         }
         if (sections_.empty()) continue; // nothing before the first section counts
@@ -102,107 +110,135 @@ void Document::reindex() {
         if (eq == std::string_view::npos) continue;
         const std::string_view key = trim(t.substr(0, eq));
         if (key.empty()) continue;
-        s.index.emplace(fold(key), s.entries.size());
-        s.entries.push_back({std::string(key), std::string(unquote(trim(t.substr(eq + 1)))), i});
+        entries_.push_back({key, unquote(trim(t.substr(eq + 1))), i});
+        ++s.entryCount;
     }
+
+    sectionIndex_.reserve(sections_.size());
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        if (!sections_[i].name.empty()) sectionIndex_.push_back({foldedHash(sections_[i].name), i});
+    std::sort(sectionIndex_.begin(), sectionIndex_.end());
+    entryIndex_.reserve(entries_.size());
+    for (std::size_t s = 0; s < sections_.size(); ++s)
+        for (std::size_t e = sections_[s].firstEntry;
+             e < sections_[s].firstEntry + sections_[s].entryCount; ++e)
+            entryIndex_.push_back({entryHash(s, entries_[e].key), e});
+    std::sort(entryIndex_.begin(), entryIndex_.end());
 }
 
-std::string Document::bytes() const {
-    std::size_t size = 0;
-    for (const Line& l : lines_) size += l.text.size() + l.eol.size();
-    std::string out;
-    out.reserve(size);
-    for (const Line& l : lines_) {
-        out += l.text;
-        out += l.eol;
-    }
-    return out;
+std::string_view Document::lineText(std::size_t i) const {
+    return std::string_view(text_).substr(lines_[i].start, lines_[i].length);
+}
+
+std::size_t Document::lineEnd(std::size_t i) const {
+    return lines_[i].start + lines_[i].length + lines_[i].eol;
 }
 
 const Section* Document::section(std::string_view name) const {
-    const auto it = sectionIndex_.find(fold(name));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    const std::uint64_t h = foldedHash(name);
+    // Candidates come in file order: the first that matches is the first
+    // section of that name.
+    for (auto it = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), Hashed{h, 0});
+         it != sectionIndex_.end() && it->hash == h; ++it)
+        if (sameName(sections_[it->index].name, name)) return &sections_[it->index];
+    return nullptr;
 }
 
 const Entry* Document::entry(std::string_view sectionName, std::string_view key) const {
     const Section* s = section(sectionName);
     if (!s) return nullptr;
-    const auto it = s->index.find(fold(key));
-    return it == s->index.end() ? nullptr : &s->entries[it->second];
+    const std::uint64_t h = entryHash(static_cast<std::size_t>(s - sections_.data()), key);
+    for (auto it = std::lower_bound(entryIndex_.begin(), entryIndex_.end(), Hashed{h, 0});
+         it != entryIndex_.end() && it->hash == h; ++it) {
+        const std::size_t e = it->index;
+        if (e >= s->firstEntry && e < s->firstEntry + s->entryCount &&
+            sameName(entries_[e].key, key))
+            return &entries_[e];
+    }
+    return nullptr;
 }
 
 std::vector<std::string> Document::sectionNames() const {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const auto it = sectionIndex_.find(fold(sections_[i].name));
-        if (it != sectionIndex_.end() && it->second == i) names.push_back(sections_[i].name);
-    }
+    for (const Section& s : sections_)
+        if (!s.name.empty() && section(s.name) == &s) names.emplace_back(s.name);
     return names;
 }
 
 std::vector<std::string> Document::keyNames(std::string_view sectionName) const {
     std::vector<std::string> names;
     if (const Section* s = section(sectionName))
-        for (std::size_t i = 0; i < s->entries.size(); ++i)
-            if (s->index.find(fold(s->entries[i].key))->second == i)
-                names.push_back(s->entries[i].key);
+        for (std::size_t e = s->firstEntry; e < s->firstEntry + s->entryCount; ++e)
+            if (entry(sectionName, entries_[e].key) == &entries_[e])
+                names.emplace_back(entries_[e].key);
     return names;
 }
 
-void Document::endLastLine() {
-    if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = eol_;
-}
-
-bool Document::set(std::string_view sectionName, std::string_view key, std::string_view value) {
-    if (!writableSection(sectionName) || !writableKey(key)) return false;
+std::optional<std::string> Document::withValue(std::string_view sectionName, std::string_view key,
+                                               std::string_view value) const {
+    if (!writableSection(sectionName) || !writableKey(key)) return std::nullopt;
     const std::string encoded = encodeValue(value);
+    const std::string_view all(text_);
+    std::string out;
+    out.reserve(text_.size() + key.size() + encoded.size() + sectionName.size() + 16);
     if (const Entry* e = entry(sectionName, key)) {
-        lines_[e->line].text = e->key + "=" + encoded;
+        const Line& l = lines_[e->line];
+        out.append(all.substr(0, l.start)).append(e->key).append("=").append(encoded);
+        out.append(all.substr(l.start + l.length));
     } else if (const Section* s = section(sectionName)) {
-        const std::size_t at = s->last + 1;
-        if (at == lines_.size()) endLastLine();
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                      Line{std::string(trim(key)) + "=" + encoded, eol_});
+        // After the section's last key, before blank lines and comments
+        // that lead to the next section.
+        const std::size_t at = lineEnd(s->last);
+        out.append(all.substr(0, at));
+        if (lines_[s->last].eol == 0) out.append(eol_);
+        out.append(trim(key)).append("=").append(encoded).append(eol_);
+        out.append(all.substr(at));
     } else {
-        endLastLine();
-        if (!lines_.empty() && !trim(lines_.back().text).empty()) lines_.push_back({"", eol_});
-        lines_.push_back({"[" + std::string(trim(sectionName)) + "]", eol_});
-        lines_.push_back({std::string(trim(key)) + "=" + encoded, eol_});
+        out.append(all);
+        if (!lines_.empty() && lines_.back().eol == 0) out.append(eol_);
+        if (!lines_.empty() && !trim(lineText(lines_.size() - 1)).empty()) out.append(eol_);
+        out.append("[").append(trim(sectionName)).append("]").append(eol_);
+        out.append(trim(key)).append("=").append(encoded).append(eol_);
     }
-    reindex();
-    return true;
+    return out;
 }
 
-bool Document::removeKey(std::string_view sectionName, std::string_view key) {
+std::string Document::without(const std::vector<bool>& drop) const {
+    std::string out;
+    out.reserve(text_.size());
+    const std::string_view all(text_);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (!drop[i]) out.append(all.substr(lines_[i].start, lineEnd(i) - lines_[i].start));
+    return out;
+}
+
+std::string Document::withoutKey(std::string_view sectionName, std::string_view key) const {
     const Section* s = section(sectionName);
-    if (!s) return true;
+    if (!s) return text_;
     // Every copy in the section goes, so that no later duplicate shows up
     // in place of the deleted key.
-    const std::string folded = fold(key);
-    std::vector<std::size_t> doomed;
-    for (const Entry& e : s->entries)
-        if (fold(e.key) == folded) doomed.push_back(e.line);
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*it));
-    if (!doomed.empty()) reindex();
-    return true;
+    std::vector<bool> drop(lines_.size(), false);
+    bool any = false;
+    for (std::size_t e = s->firstEntry; e < s->firstEntry + s->entryCount; ++e)
+        if (sameName(entries_[e].key, key)) drop[entries_[e].line] = any = true;
+    return any ? without(drop) : text_;
 }
 
-bool Document::removeSection(std::string_view sectionName) {
-    const std::string folded = fold(sectionName);
-    bool changed = false;
-    // Every section of that name, from the end so that line numbers hold;
-    // comments after its last key stay with what follows.
-    for (auto it = sections_.rbegin(); it != sections_.rend(); ++it) {
-        if (it->name.empty() || fold(it->name) != folded) continue;
-        std::size_t stop = it->last + 1;
-        while (stop < it->end && trim(lines_[stop].text).empty()) ++stop;
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(it->header),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(stop));
-        changed = true;
+std::string Document::withoutSection(std::string_view sectionName) const {
+    // Every section of that name; comments after its last key stay with
+    // what follows.
+    std::vector<bool> drop(lines_.size(), false);
+    bool any = false;
+    for (const Section& s : sections_) {
+        if (s.name.empty() || !sameName(s.name, sectionName)) continue;
+        std::size_t stop = s.last + 1;
+        while (stop < s.end && trim(lineText(stop)).empty())
+            ++stop;
+        for (std::size_t i = s.header; i < stop; ++i)
+            drop[i] = true;
+        any = true;
     }
-    if (changed) reindex();
-    return true;
+    return any ? without(drop) : text_;
 }
 
 } // namespace vtr::ini

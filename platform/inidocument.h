@@ -1,65 +1,84 @@
 #pragma once
-// The text of a private-profile file held line by line, so that an edit
-// changes only the lines it must and the rest of the file stays byte for
-// byte as it was (comments, blank lines, line ends, spelling of names).
+// The text of a private-profile file with an index over it. Names and
+// values are views into the text, so reading a file costs a few
+// allocations whatever its size; an edit makes the new text of the file
+// with only the lines it must change, the rest byte for byte as it was
+// (comments, blank lines, line ends, spelling of names).
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vtr::ini {
 
-struct Line {
-    std::string text; // without its line end
-    std::string eol;  // "\r\n", "\n", or "" for a last line without one
-};
-
 struct Entry {
-    std::string key; // as written, trimmed
-    std::string value;
+    std::string_view key; // as written, trimmed
+    std::string_view value;
     std::size_t line;
 };
 
 struct Section {
-    std::string name; // as written, trimmed
+    std::string_view name; // as written, trimmed
     std::size_t header;
     std::size_t last; // last line that is neither blank nor a comment
     std::size_t end;  // one past the section's last line
-    std::vector<Entry> entries;
-    std::unordered_map<std::string, std::size_t> index; // folded key -> first entry
+    std::size_t firstEntry;
+    std::size_t entryCount;
 };
 
 class Document {
 public:
-    Document() = default;
-    explicit Document(std::string_view bytes);
+    explicit Document(std::string bytes = {});
+    // Views point into the text: never copied or moved.
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
 
-    std::string bytes() const;
+    const std::string& bytes() const { return text_; }
 
     // The first section of that name; a later one of the same name is
-    // never read, as in the platform's own reader.
+    // never read, as in the platform's own reader. Likewise for keys.
     const Section* section(std::string_view name) const;
     const Entry* entry(std::string_view section, std::string_view key) const;
     // Names as first written, each once, in file order.
     std::vector<std::string> sectionNames() const;
     std::vector<std::string> keyNames(std::string_view section) const;
 
-    // Edits; false for a name that cannot be written (empty, or holding a
-    // character that would change the file's structure).
-    bool set(std::string_view section, std::string_view key, std::string_view value);
-    bool removeKey(std::string_view section, std::string_view key);
-    bool removeSection(std::string_view section);
+    // The text after an edit; nullopt for a name that cannot be written
+    // (empty, or holding a character that would change the file's
+    // structure).
+    std::optional<std::string> withValue(std::string_view section, std::string_view key,
+                                         std::string_view value) const;
+    std::string withoutKey(std::string_view section, std::string_view key) const;
+    std::string withoutSection(std::string_view section) const;
 
 private:
-    void reindex();
-    void endLastLine();
+    struct Line {
+        std::uint32_t start;
+        std::uint32_t length; // without the line end
+        std::uint8_t eol;     // 0, 1 ("\n") or 2 ("\r\n")
+    };
+    struct Hashed {
+        std::uint64_t hash;
+        std::size_t index;
+        bool operator<(const Hashed& o) const {
+            return hash != o.hash ? hash < o.hash : index < o.index;
+        }
+    };
 
+    std::string_view lineText(std::size_t i) const;
+    std::size_t lineEnd(std::size_t i) const; // offset after its line end
+    std::string without(const std::vector<bool>& drop) const;
+
+    std::string text_;
     std::vector<Line> lines_;
     std::vector<Section> sections_; // every header, duplicates included
-    std::unordered_map<std::string, std::size_t> sectionIndex_; // folded -> first
-    std::string eol_ = "\r\n";
+    std::vector<Entry> entries_;    // by section, in file order
+    std::vector<Hashed> sectionIndex_;
+    std::vector<Hashed> entryIndex_; // hash of section number and folded key
+    std::string_view eol_ = "\r\n";
 };
 
 std::string_view trim(std::string_view s);

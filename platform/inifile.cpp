@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <ctime>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/atomicfile.h"
 #include "platform/inidocument.h"
@@ -45,10 +45,13 @@ struct Stamp {
 };
 
 struct Snapshot {
+    explicit Snapshot(std::string bytes = {}, bool readable = true)
+        : usable(readable), doc(std::move(bytes)) {}
+    const std::string& bytes() const { return doc.bytes(); }
+
     // false when the file exists but could not be read: reads then see an
     // empty file, and writes are refused so as not to wipe it.
-    bool usable = true;
-    std::string bytes;
+    bool usable;
     ini::Document doc;
 };
 
@@ -81,9 +84,7 @@ const std::shared_ptr<const Snapshot>& emptySnapshot() {
 }
 
 std::shared_ptr<const Snapshot> unusable() {
-    auto s = std::make_shared<Snapshot>();
-    s->usable = false;
-    return s;
+    return std::make_shared<const Snapshot>("", false);
 }
 
 // The file as it is now; called with the cache locked.
@@ -127,12 +128,8 @@ std::shared_ptr<const Snapshot> load(const std::string& path) {
     entry.stamp = Stamp::of(st);
     entry.stampValid = true;
     entry.readAt = readAt;
-    if (!entry.snapshot || entry.snapshot->bytes != bytes) {
-        auto snap = std::make_shared<Snapshot>();
-        snap->doc = ini::Document(bytes);
-        snap->bytes = std::move(bytes);
-        entry.snapshot = std::move(snap);
-    }
+    if (!entry.snapshot || entry.snapshot->bytes() != bytes)
+        entry.snapshot = std::make_shared<const Snapshot>(std::move(bytes));
     return entry.snapshot;
 }
 
@@ -144,21 +141,18 @@ std::shared_ptr<const Snapshot> current(const std::string& path) {
 // Reads the file, applies the edit and writes the result in one step, so
 // that objects of this program sharing the file never lose each other's
 // writes.
-template <typename Edit>
-bool update(const std::string& path, Edit edit) {
+template <typename Edit> bool update(const std::string& path, Edit edit) {
     std::lock_guard lock(cacheMutex());
     const auto before = load(path);
     if (!before->usable) return false;
-    auto after = std::make_shared<Snapshot>();
-    after->doc = before->doc;
-    if (!edit(after->doc)) return false;
-    after->bytes = after->doc.bytes();
-    if (after->bytes == before->bytes) return true;
-    if (!replaceFile(path, after->bytes)) return false;
+    std::optional<std::string> after = edit(before->doc);
+    if (!after) return false;
+    if (*after == before->bytes()) return true;
+    if (!replaceFile(path, *after)) return false;
     // The next read looks at the file again before it trusts this.
     CacheEntry& entry = cache()[path];
     entry.stampValid = false;
-    entry.snapshot = std::move(after);
+    entry.snapshot = std::make_shared<const Snapshot>(std::move(*after));
     return true;
 }
 
@@ -189,7 +183,7 @@ std::string IniFile::getString(std::string_view section, std::string_view key,
                                std::string_view def) const {
     const auto snap = current(path_);
     const ini::Entry* e = snap->doc.entry(section, key);
-    return e ? e->value : std::string(def);
+    return e ? std::string(e->value) : std::string(def);
 }
 
 int IniFile::getInt(std::string_view section, std::string_view key, int def) const {
@@ -207,22 +201,28 @@ bool IniFile::hasSection(std::string_view section) const {
     return current(path_)->doc.section(section) != nullptr;
 }
 
-std::vector<std::string> IniFile::sections() const { return current(path_)->doc.sectionNames(); }
+std::vector<std::string> IniFile::sections() const {
+    return current(path_)->doc.sectionNames();
+}
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
     return current(path_)->doc.keyNames(section);
 }
 
 bool IniFile::setString(std::string_view section, std::string_view key, std::string_view value) {
-    return update(path_, [&](ini::Document& d) { return d.set(section, key, value); });
+    return update(path_, [&](const ini::Document& d) { return d.withValue(section, key, value); });
 }
 
 bool IniFile::deleteKey(std::string_view section, std::string_view key) {
-    return update(path_, [&](ini::Document& d) { return d.removeKey(section, key); });
+    return update(path_, [&](const ini::Document& d) {
+        return std::optional<std::string>(d.withoutKey(section, key));
+    });
 }
 
 bool IniFile::deleteSection(std::string_view section) {
-    return update(path_, [&](ini::Document& d) { return d.removeSection(section); });
+    return update(path_, [&](const ini::Document& d) {
+        return std::optional<std::string>(d.withoutSection(section));
+    });
 }
 
 } // namespace vtr

@@ -64,7 +64,9 @@ void makeFolders(const std::string& path) {
     }
 }
 
-bool writableFolder(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+bool writableFolder(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
 
 std::string besideProgramOr(const char* variable, const char* fallback) {
     const std::string program = programDir();
@@ -80,8 +82,7 @@ std::string modulePath(const void* addressInModule) {
     Dl_info info{};
     struct link_map* map = nullptr;
     if (!addressInModule ||
-        ::dladdr1(addressInModule, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) ==
-            0)
+        ::dladdr1(addressInModule, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0)
         return {};
     // The program itself has no name in the link map; the kernel knows it.
     if (!map || !map->l_name || map->l_name[0] == '\0') return readLink("/proc/self/exe");
@@ -93,17 +94,24 @@ std::string programDir() {
     // Tests run the program's code from elsewhere and say where it lives.
     if (const char* o = std::getenv("VTR_PROGRAM_DIR"); o && o[0] == '/') {
         std::string dir(o);
-        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        while (dir.size() > 1 && dir.back() == '/')
+            dir.pop_back();
         return dir;
     }
     const std::string exe = readLink("/proc/self/exe");
     return exe.empty() ? std::string() : folderOf(exe);
 }
 
-std::string settingsDir() { return besideProgramOr("XDG_CONFIG_HOME", ".config"); }
+std::string settingsDir() {
+    return besideProgramOr("XDG_CONFIG_HOME", ".config");
+}
 
-std::string dataDir() { return besideProgramOr("XDG_DATA_HOME", ".local/share"); }
+std::string dataDir() {
+    return besideProgramOr("XDG_DATA_HOME", ".local/share");
+}
 
-std::string settingsFile() { return settingsDir() + "/vantrel.ini"; }
+std::string settingsFile() {
+    return settingsDir() + "/vantrel.ini";
+}
 
 } // namespace vtr

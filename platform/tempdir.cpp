@@ -17,7 +17,8 @@ std::string baseFolder() {
     const char* t = std::getenv("TMPDIR");
     if (t && t[0] == '/') {
         std::string s(t);
-        while (s.size() > 1 && s.back() == '/') s.pop_back();
+        while (s.size() > 1 && s.back() == '/')
+            s.pop_back();
         return s;
     }
     return "/tmp";
@@ -29,8 +30,10 @@ bool plainName(std::string_view name) {
 }
 
 int removeEntry(const char* path, const struct stat*, int type, struct FTW*) {
-    if (type == FTW_DP) ::rmdir(path);
-    else ::unlink(path);
+    if (type == FTW_DP)
+        ::rmdir(path);
+    else
+        ::unlink(path);
     return 0; // go on: remove as much as can be removed
 }
 
@@ -48,7 +51,9 @@ TempDir::TempDir(std::string_view prefix) {
     path_ = std::move(name);
 }
 
-TempDir::~TempDir() { remove(); }
+TempDir::~TempDir() {
+    remove();
+}
 
 TempDir::TempDir(TempDir&& other) noexcept
     : path_(std::exchange(other.path_, {})), error_(std::move(other.error_)) {}
@@ -77,8 +82,7 @@ std::string TempDir::filePath(std::string_view name) const {
 UniqueFd TempDir::createFile(std::string_view name) const {
     const std::string p = filePath(name);
     if (p.empty()) return UniqueFd();
-    return UniqueFd(
-        ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    return UniqueFd(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
 }
 
 UniqueFd TempDir::openFile(std::string_view name) const {

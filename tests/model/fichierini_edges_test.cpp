@@ -68,9 +68,10 @@ TEST_F(FichierIniEdges, HexadecimalAsTheCLibraryReadsIt) {
         const char* valeur;
         std::uint32_t attendu;
     } cas[] = {
-        {"1f", 0x1F},        {"0x1F", 0x1F},        {"  AB  ", 0xAB},     {"1F;2", 0x1F},
-        {"-1", 0xFFFFFFFF},  {"FFFFFFFF", 0xFFFFFFFF}, {"000000001", 1}, {"C08E000", 0xC08E000},
-        {"zz", 99},          {"FFFFFFFFF", 99},     {"FFFFFFFFFFFFFFFF", 99}, {"0x", 0},
+        {"1f", 0x1F},      {"0x1F", 0x1F},           {"  AB  ", 0xAB},
+        {"1F;2", 0x1F},    {"-1", 0xFFFFFFFF},       {"FFFFFFFF", 0xFFFFFFFF},
+        {"000000001", 1},  {"C08E000", 0xC08E000},   {"zz", 99},
+        {"FFFFFFFFF", 99}, {"FFFFFFFFFFFFFFFF", 99}, {"0x", 0},
     };
     for (const auto& c : cas) {
         const CFichierIni ini = avec(std::string("h=") + c.valeur + "\r\n");
@@ -81,14 +82,14 @@ TEST_F(FichierIniEdges, HexadecimalAsTheCLibraryReadsIt) {
 }
 
 TEST_F(FichierIniEdges, ValuesOutOfRangeGiveTheDefault) {
-    const CFichierIni ini = avec(
-        "c1=70000\r\nc2=-40000\r\nc3=-1\r\nc4=65535\r\nc5=abc\r\n"
-        "o1=256\r\no2=-1\r\no3=255\r\n"
-        "p1=9;5;FF\r\np2=1;FFFFFFFF;FF\r\np3=1;3E9;FF\r\np4=1;3E8;123456789\r\n"
-        "f1=0;190;0;0;22;Arial\r\nf2=A;7D0;100;1;22;Arial\r\nf3=FFFFFFF6;190;1;0;22;Arial\r\n"
-        "xy=FFFFFFFF;186A1\r\n");
-    const std::pair<const char*, std::int16_t> courts[] = {
-        {"c1", 7}, {"c2", 7}, {"c3", -1}, {"c4", -1}, {"c5", 7}, {"absent", 7}};
+    const CFichierIni ini =
+        avec("c1=70000\r\nc2=-40000\r\nc3=-1\r\nc4=65535\r\nc5=abc\r\n"
+             "o1=256\r\no2=-1\r\no3=255\r\n"
+             "p1=9;5;FF\r\np2=1;FFFFFFFF;FF\r\np3=1;3E9;FF\r\np4=1;3E8;123456789\r\n"
+             "f1=0;190;0;0;22;Arial\r\nf2=A;7D0;100;1;22;Arial\r\nf3=FFFFFFF6;190;1;0;22;Arial\r\n"
+             "xy=FFFFFFFF;186A1\r\n");
+    const std::pair<const char*, std::int16_t> courts[] = {{"c1", 7},  {"c2", 7}, {"c3", -1},
+                                                           {"c4", -1}, {"c5", 7}, {"absent", 7}};
     for (const auto& [cle, attendu] : courts) {
         std::int16_t v = 0;
         ini.LireEntierCourt(cle, v, 7);
@@ -125,7 +126,8 @@ TEST_F(FichierIniEdges, ValuesOutOfRangeGiveTheDefault) {
 
 TEST_F(FichierIniEdges, AFaceNameIsAllThatFollowsTheFifthSeparator) {
     const CFichierIni ini = avec("a=C;190;0;0;22;Times New Roman\r\nb=C;190;0;0;22;A;B;C\r\n"
-                                 "c=C;190;0;0;22;" + std::string(40, 'n') + "\r\nd=C;190;0;0;22\r\n");
+                                 "c=C;190;0;0;22;" +
+                                 std::string(40, 'n') + "\r\nd=C;190;0;0;22\r\n");
     CPolice f;
     ini.LirePolice("a", f, 8, 700, 0, "x");
     EXPECT_EQ(f.nom, "Times New Roman");

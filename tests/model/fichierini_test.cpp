@@ -63,7 +63,8 @@ TEST_F(FichierIniTest, EveryFormIsWrittenInItsTextForm) {
         {"paire", "15B;55"},
         {"negative", "FFFFFFFB;0"},
     };
-    for (const auto& [cle, valeur] : attendu) EXPECT_EQ(texte(cle), valeur) << cle;
+    for (const auto& [cle, valeur] : attendu)
+        EXPECT_EQ(texte(cle), valeur) << cle;
 }
 
 TEST_F(FichierIniTest, EveryFormReadsBackWhatWasWritten) {
@@ -72,7 +73,8 @@ TEST_F(FichierIniTest, EveryFormReadsBackWhatWasWritten) {
     const std::string sauvee = ancienne ? ancienne : "C";
     std::setlocale(LC_ALL, "fr_FR.UTF-8");
 
-    for (const VtrMetriques* m : {static_cast<const VtrMetriques*>(nullptr), &kEcran, &kImprimante}) {
+    for (const VtrMetriques* m :
+         {static_cast<const VtrMetriques*>(nullptr), &kEcran, &kImprimante}) {
         CFichierIni ini(chemin(), "S", m);
         const std::string longue(300, 'z');
         ASSERT_TRUE(ini.EcrireChaine("chaine", longue));
@@ -104,26 +106,24 @@ TEST_F(FichierIniTest, EveryFormReadsBackWhatWasWritten) {
         auto px = [m](int dixiemes) { return ConvertirEnPixelsX(m, dixiemes); };
         auto py = [m](int dixiemes) { return ConvertirEnPixelsY(m, dixiemes); };
         for (const CStylo& s : {CStylo{STYLO_PLEIN, 0, 0}, CStylo{STYLO_POINTILLE, px(3), 0xC0C0C0},
-                               CStylo{STYLO_ALTERNE, px(1000), 0x00FFFFFF}}) {
+                                CStylo{STYLO_ALTERNE, px(1000), 0x00FFFFFF}}) {
             CStylo lu;
             ASSERT_TRUE(ini.EcrireStylo("stylo", s));
             ini.LireStylo("stylo", lu, STYLO_TIRETS, 9, 0x123456);
             EXPECT_EQ(lu, s);
         }
         // Heights of whole points, as fonts read from the settings have.
-        auto hauteur = [m](int points) {
-            return m ? -vtr::MulDiv(points, m->dpiY, 72) : -points;
-        };
+        auto hauteur = [m](int points) { return m ? -vtr::MulDiv(points, m->dpiY, 72) : -points; };
         for (const CPolice& p : {CPolice{hauteur(12), 400, 0, 0, 0x22, "Arial"},
-                                CPolice{hauteur(-8), 700, 1, 2, 0x12, "A;B C"},
-                                CPolice{hauteur(10), 0, 0, 0, 0, ""}}) {
+                                 CPolice{hauteur(-8), 700, 1, 2, 0x12, "A;B C"},
+                                 CPolice{hauteur(10), 0, 0, 0, 0, ""}}) {
             CPolice lu;
             ASSERT_TRUE(ini.EcrirePolice("police", p));
             ini.LirePolice("police", lu, 99, 1, 2, "Courier");
             EXPECT_EQ(lu, p);
         }
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{px(347), py(85)},
-                                   std::pair{px(-42), py(100000)}}) {
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{px(347), py(85)}, std::pair{px(-42), py(100000)}}) {
             int lx = 1, ly = 1;
             ASSERT_TRUE(ini.EcrirePaire("paire", x, y));
             ini.LirePaire("paire", lx, ly, 5, 5);

@@ -12,9 +12,11 @@ TEST(Unites, TenthsOfAMillimetreAndDeviceUnitsEachWay) {
         const VtrMetriques* m;
         int dixiemes, pixelsX, pixelsY;
     } cases[] = {
-        {nullptr, 347, 347, 347}, {&ecran, 254, 96, 120},      {&ecran, 127, 48, 60},
-        {&ecran, 1, 0, 0},        {&ecran, 2, 1, 1},           {&ecran, -254, -96, -120},
-        {&ecran, 0, 0, 0},        {&imprimante, 347, 820, 820}, {&sans, 85, 85, 85},
+        {nullptr, 347, 347, 347}, {&ecran, 254, 96, 120},
+        {&ecran, 127, 48, 60},    {&ecran, 1, 0, 0},
+        {&ecran, 2, 1, 1},        {&ecran, -254, -96, -120},
+        {&ecran, 0, 0, 0},        {&imprimante, 347, 820, 820},
+        {&sans, 85, 85, 85},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ConvertirEnPixelsX(c.m, c.dixiemes), c.pixelsX) << c.dixiemes;

@@ -39,7 +39,8 @@ private:
 
 std::string utf32(char32_t u) {
     std::string s(4, '\0');
-    for (int i = 0; i < 4; ++i) s[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        s[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
     return s;
 }
 
@@ -47,11 +48,14 @@ std::optional<char32_t> toUnicode(const Iconv& cv, unsigned char byte) {
     const auto r = cv.convert(std::string(1, static_cast<char>(byte)));
     if (!r || r->size() != 4) return std::nullopt;
     char32_t u = 0;
-    for (int i = 3; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>((*r)[i]);
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | static_cast<unsigned char>((*r)[i]);
     return u;
 }
 
-bool undefinedIn1252(int b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+bool undefinedIn1252(int b) {
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
 
 TEST(CodePage, EveryByteOf1252MapsAsIconvSays) {
     Iconv decode("UTF-32LE", "CP1252");
@@ -129,28 +133,31 @@ TEST(CodePage, BrokenOrUnmappedUtf8GivesQuestionMarks) {
     const struct {
         std::string in, out;
     } cases[] = {
-        {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},       // été
-        {"\xE2\x82\xAC", "\x80"},                 // euro sign
-        {"\xC5\xB8", "\x9F"},                     // Y with diaeresis
-        {"\xE4\xB8\x80", "?"},                    // CJK, not in the page
-        {"\xF0\x9F\x98\x80x", "?x"},              // emoji
-        {"\xC3", "?"},                            // cut short at the end
-        {"\xE2\x82" "A", "?A"},                   // cut short before a letter
-        {"\xC0\xAF", "??"},                       // overlong '/'
-        {"\xED\xA0\x80", "???"},                  // surrogate
-        {"\xF4\x90\x80\x80", "????"},             // past U+10FFFF
-        {"\x80\xBF", "??"},                       // lone continuation bytes
+        {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"}, // été
+        {"\xE2\x82\xAC", "\x80"},           // euro sign
+        {"\xC5\xB8", "\x9F"},               // Y with diaeresis
+        {"\xE4\xB8\x80", "?"},              // CJK, not in the page
+        {"\xF0\x9F\x98\x80x", "?x"},        // emoji
+        {"\xC3", "?"},                      // cut short at the end
+        {"\xE2\x82"
+         "A",
+         "?A"},                       // cut short before a letter
+        {"\xC0\xAF", "??"},           // overlong '/'
+        {"\xED\xA0\x80", "???"},      // surrogate
+        {"\xF4\x90\x80\x80", "????"}, // past U+10FFFF
+        {"\x80\xBF", "??"},           // lone continuation bytes
         {"\xFF\xFE", "??"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
-    for (const auto& c : cases) EXPECT_EQ(vtr::utf8ToCp1252(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(vtr::utf8ToCp1252(c.in), c.out) << c.in;
 }
 
 TEST(CodePage, CaseOfAccentedLetters) {
     const struct {
         unsigned char lower, upper;
     } pairs[] = {
-        {'a', 'A'}, {'z', 'Z'}, {0xE9, 0xC9}, {0xE0, 0xC0}, {0xE7, 0xC7}, {0xFE, 0xDE},
+        {'a', 'A'},   {'z', 'Z'},   {0xE9, 0xC9}, {0xE0, 0xC0}, {0xE7, 0xC7}, {0xFE, 0xDE},
         {0xFF, 0x9F}, {0x9C, 0x8C}, {0x9A, 0x8A}, {0x9E, 0x8E}, {0xF1, 0xD1},
     };
     for (const auto& p : pairs) {
@@ -160,7 +167,9 @@ TEST(CodePage, CaseOfAccentedLetters) {
     // No case in this page: sharp s, micro, division and multiplication signs, f hook.
     for (int c : {0xDF, 0xB5, 0xF7, 0xD7, 0x83, int{'1'}, int{'['}, 0xAA})
         EXPECT_EQ(vtr::upper1252(static_cast<unsigned char>(c)), c) << c;
-    EXPECT_EQ(vtr::toUpper1252("\xE9l\xE8ve \x9C" "uvre"), "\xC9L\xC8VE \x8CUVRE");
+    EXPECT_EQ(vtr::toUpper1252("\xE9l\xE8ve \x9C"
+                               "uvre"),
+              "\xC9L\xC8VE \x8CUVRE");
     EXPECT_EQ(vtr::toLower1252("\xC9L\xC8VE"), "\xE9l\xE8ve");
 }
 
@@ -184,9 +193,14 @@ TEST(CodePage, CompareWithoutCase) {
         const char* b;
         int sign;
     } cases[] = {
-        {"Settings", "SETTINGS", 0}, {"\xE9t\xE9", "\xC9T\xC9", 0}, {"\xFF", "\x9F", 0},
-        {"a", "b", -1},              {"B", "a", 1},                 {"ab", "abc", -1},
-        {"", "", 0},                 {"abc", "AB", 1},
+        {"Settings", "SETTINGS", 0},
+        {"\xE9t\xE9", "\xC9T\xC9", 0},
+        {"\xFF", "\x9F", 0},
+        {"a", "b", -1},
+        {"B", "a", 1},
+        {"ab", "abc", -1},
+        {"", "", 0},
+        {"abc", "AB", 1},
     };
     for (const auto& c : cases) {
         const int r = vtr::compareNoCase1252(c.a, c.b);

@@ -20,7 +20,9 @@ using vtrtest::writeFile;
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.ok()) << dir.error(); }
-    std::string file(const std::string& name = "vantrel.ini") const { return dir.path() + "/" + name; }
+    std::string file(const std::string& name = "vantrel.ini") const {
+        return dir.path() + "/" + name;
+    }
 
     vtr::TempDir dir{"vtr-ini"};
 };
@@ -51,7 +53,8 @@ std::string handWritten(const std::string& eol) {
         "[Last]",
     };
     std::string s;
-    for (const char* l : lines) s += std::string(l) + eol;
+    for (const char* l : lines)
+        s += std::string(l) + eol;
     return s + "Final=end"; // no line end
 }
 
@@ -65,12 +68,20 @@ TEST_P(HandWrittenFile, ReadsAsTheProfileFunctionsWould) {
         const char* key;
         const char* expected; // nullptr: absent
     } cases[] = {
-        {"Settings", "Reload", "1"},  {"SETTINGS", "RELOAD", "1"}, {"settings", "lang", "English"},
-        {"Settings", "Quoted", "  padded  "}, {"Settings", "Single", "x"},
-        {"Settings", "Half", "\"open"}, {"Settings", "Empty", ""}, {"Window", "x", "10"},
-        {"Last", "Final", "end"},     {"Settings", "Extra", nullptr}, // second [SETTINGS] unseen
-        {"Settings", "no equals sign here", nullptr}, {"Settings", "Stray", nullptr},
-        {"Nowhere", "Reload", nullptr}, {"Settings", "", nullptr},
+        {"Settings", "Reload", "1"},
+        {"SETTINGS", "RELOAD", "1"},
+        {"settings", "lang", "English"},
+        {"Settings", "Quoted", "  padded  "},
+        {"Settings", "Single", "x"},
+        {"Settings", "Half", "\"open"},
+        {"Settings", "Empty", ""},
+        {"Window", "x", "10"},
+        {"Last", "Final", "end"},
+        {"Settings", "Extra", nullptr}, // second [SETTINGS] unseen
+        {"Settings", "no equals sign here", nullptr},
+        {"Settings", "Stray", nullptr},
+        {"Nowhere", "Reload", nullptr},
+        {"Settings", "", nullptr},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ini.hasKey(c.section, c.key), c.expected != nullptr) << c.section << "/" << c.key;
@@ -93,10 +104,20 @@ TEST_F(IniFileTest, IntegersAsTheProfileIntegerRead) {
         const char* value;
         int expected;
     } cases[] = {
-        {"12", 12},     {"-7", -7},   {"+3", 3},    {"42abc", 42},  {"abc", -99},
-        {"", -99},      {" 5 ", 5},   {"0x1F", 0},  {"- 4", -99},   {"007", 7},
-        {"2147483647", 2147483647},   {"-2147483648", -2147483647 - 1},
-        {"2147483648", -99},          {"99999999999999999999", -99},
+        {"12", 12},
+        {"-7", -7},
+        {"+3", 3},
+        {"42abc", 42},
+        {"abc", -99},
+        {"", -99},
+        {" 5 ", 5},
+        {"0x1F", 0},
+        {"- 4", -99},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -99},
+        {"99999999999999999999", -99},
     };
     vtr::IniFile ini(file());
     for (const auto& c : cases) {
@@ -108,8 +129,18 @@ TEST_F(IniFileTest, IntegersAsTheProfileIntegerRead) {
 
 TEST_F(IniFileTest, ValuesComeBackExactlyAsWritten) {
     const std::string values[] = {
-        "plain", "", " leading", "trailing ", "\"quoted\"", "'single'", "\"", "a=b;c=d",
-        "\xE9t\xE9 \x80", "[Section]", "; not a comment", std::string(5000, 'x'),
+        "plain",
+        "",
+        " leading",
+        "trailing ",
+        "\"quoted\"",
+        "'single'",
+        "\"",
+        "a=b;c=d",
+        "\xE9t\xE9 \x80",
+        "[Section]",
+        "; not a comment",
+        std::string(5000, 'x'),
     };
     vtr::IniFile ini(file());
     for (const auto& v : values) {
@@ -130,10 +161,11 @@ TEST_F(IniFileTest, NamesThatWouldChangeTheFileAreRefused) {
     writeFile(file(), "[S]\r\nk=1\r\n");
     vtr::IniFile ini(file());
     const std::pair<const char*, const char*> bad[] = {
-        {"", "k"}, {"  ", "k"}, {"S]x", "k"}, {"S\n", "k"}, {"S", ""},
-        {"S", "a=b"}, {"S", "k\r\nx"}, {"S", ";k"}, {"S", "[k"},
+        {"", "k"},    {"  ", "k"},     {"S]x", "k"}, {"S\n", "k"}, {"S", ""},
+        {"S", "a=b"}, {"S", "k\r\nx"}, {"S", ";k"},  {"S", "[k"},
     };
-    for (const auto& [section, key] : bad) EXPECT_FALSE(ini.setString(section, key, "v")) << key;
+    for (const auto& [section, key] : bad)
+        EXPECT_FALSE(ini.setString(section, key, "v")) << key;
     EXPECT_EQ(readFile(file()), "[S]\r\nk=1\r\n");
 }
 
@@ -141,14 +173,20 @@ TEST_F(IniFileTest, AnEditChangesOnlyItsOwnLine) {
     const std::string before = handWritten("\r\n");
     writeFile(file(), before);
     vtr::IniFile ini(file());
-    ASSERT_TRUE(ini.setString("SETTINGS", "LANG", "Fran\xE7" "ais"));
+    ASSERT_TRUE(ini.setString("SETTINGS", "LANG",
+                              "Fran\xE7"
+                              "ais"));
     std::string expected = before;
-    expected.replace(expected.find("  Lang = English "), 17, "Lang=Fran\xE7" "ais");
+    expected.replace(expected.find("  Lang = English "), 17,
+                     "Lang=Fran\xE7"
+                     "ais");
     EXPECT_EQ(readFile(file()), expected);
     // Writing the same value again leaves the file alone.
     struct stat a, b;
     ::stat(file().c_str(), &a);
-    ASSERT_TRUE(ini.setString("Settings", "Lang", "Fran\xE7" "ais"));
+    ASSERT_TRUE(ini.setString("Settings", "Lang",
+                              "Fran\xE7"
+                              "ais"));
     ::stat(file().c_str(), &b);
     EXPECT_EQ(a.st_ino, b.st_ino);
 }
@@ -285,7 +323,8 @@ TEST_F(IniFileTest, DamagedFilesReadWithoutHarm) {
         writeFile(file(), c);
         vtr::IniFile ini(file());
         for (const auto& s : ini.sections())
-            for (const auto& k : ini.keys(s)) (void)ini.getString(s, k);
+            for (const auto& k : ini.keys(s))
+                (void)ini.getString(s, k);
         (void)ini.getInt("S", "k", 0);
         // Writing into it keeps what it had and adds what was written.
         ASSERT_TRUE(ini.setString("Added", "key", "value"));

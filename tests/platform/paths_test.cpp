@@ -26,7 +26,9 @@ mode_t modeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-int inThisProgram() { return 1; }
+int inThisProgram() {
+    return 1;
+}
 
 TEST(Paths, ModulePathNamesTheFileThatHoldsTheAddress) {
     EXPECT_EQ(vtr::modulePath(reinterpret_cast<const void*>(&inThisProgram)), exe());

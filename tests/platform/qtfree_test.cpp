@@ -20,8 +20,9 @@ const std::regex& qtInclude() {
 }
 
 TEST(QtFree, TheIncludePatternKnowsQtHeaders) {
-    for (const char* line : {"#include <QString>", "#  include <QtCore/QObject>", "#include \"QDebug\"",
-                             "#include <qglobal.h>", "  #include <QPainter.h>", "#include <QtGui>"})
+    for (const char* line :
+         {"#include <QString>", "#  include <QtCore/QObject>", "#include \"QDebug\"",
+          "#include <qglobal.h>", "  #include <QPainter.h>", "#include <QtGui>"})
         EXPECT_TRUE(std::regex_search(line, qtInclude())) << line;
     for (const char* line : {"#include <string>", "#include \"platform/qsomething.h\"",
                              "// #include <QString> would be wrong here", "#include <queue>",
