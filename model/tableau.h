@@ -1,0 +1,154 @@
+#pragma once
+// One draw of an event: a knock-out draw, the event's final draw or a
+// round-robin group. The draw owns its boxes and lays them out by index
+// arithmetic only (see arithmetique.h for the knock-out tree).
+//
+// A group of n players keeps cell (row r, column c) in box r*n + c and
+// player k in box n*n + k; "level" k of a group means row k, level n the
+// row of player boxes.
+//
+// Consecutive draws of an event form a group of draws when the later ones
+// carry m_Suite; qualifier and seed numbers run across such a group.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/arithmetique.h"
+#include "model/boite.h"
+#include "model/classement.h"
+#include "model/disposition.h"
+
+// Draw types; bit 1 marks every round-robin type.
+constexpr std::uint8_t TABLEAU_NORMAL = 0;
+constexpr std::uint8_t TABLEAU_FINAL = 1;
+constexpr std::uint8_t POULE_SIMPLE = 2;
+constexpr std::uint8_t POULE_ALLER_RETOUR = 3;
+constexpr std::uint8_t TABLEAU_POULE = 0x02;
+
+// Title field: 39 characters and the terminator.
+constexpr int TAILLE_TITRE_TABLEAU = 40;
+// The outgoing count is stored as a byte.
+constexpr int NB_SORTANTS_TABLEAU_MAX = 255;
+
+class CTableau {
+    // First, so that the rankings below are made through it.
+    IObjectFactory* m_Types;
+
+public:
+    using PointsPoule = CObjetType<IPointsPoule, TYPE_POINTS_POULE>;
+
+    // The current ranking type, no boxes, identifier 0.
+    CTableau();
+    // Null means the current ranking type.
+    CTableau(IObjectFactory* types, std::uint16_t identifiant);
+    // A deep copy, unlinked from the other draws and without a shape.
+    CTableau(const CTableau& o);
+    // A deep copy of every field, links and shape included.
+    CTableau& operator=(const CTableau& o);
+    ~CTableau();
+
+    IObjectFactory* GetTypes() const { return m_Types; }
+
+    // The title typed by the referee (empty for the default title).
+    const std::string& GetTitreSaisi() const { return m_Titre; }
+    // Cut to what the field holds.
+    void SetTitre(std::string_view titre);
+
+    std::uint8_t GetType() const { return m_Type; }
+    bool IsPoule() const { return (m_Type & TABLEAU_POULE) != 0; }
+    // Passing between knock-out and group deletes every box and sets both
+    // counts to 0. An unknown type is refused.
+    bool SetType(std::uint8_t type);
+
+    int GetNbBoites() const { return static_cast<int>(m_Boites.size()); }
+    // Knock-out: levels from the outgoing one to the entry one. Group: players.
+    int GetNbColonnes() const { return m_NbColonnes; }
+    int GetNbSortants() const { return m_NbSortants; }
+    // Boxes a draw of that type and size needs; -1 beyond the limits (nine
+    // levels, 22 players, 255 outgoing qualifiers).
+    static int CalculerNbBoites(std::uint8_t type, int colonnes, int sortants);
+    // Stores both counts when the draw's type admits them. The boxes are
+    // the caller's business (AllouerBoites).
+    bool SetDimensions(int colonnes, int sortants);
+    // Deletes the boxes beyond nb, or adds empty ones with the format.
+    bool AllouerBoites(int nb, const CFormatMatch& format);
+
+    // Null outside the boxes.
+    CBoite* GetBoite(int i);
+    const CBoite* GetBoite(int i) const;
+
+    // Box layout; -1 for an index or level the draw does not have.
+    int GetNiveauSortants() const;
+    int GetPremiereBoiteUtile() const;
+    bool IsBoiteValide(int i) const;
+    int GetDernierNiveau() const;
+    int GetPremiereBoiteNiveau(int k) const;
+    int GetDerniereBoiteNiveau(int k) const;
+    int GetNbBoitesNiveau(int k) const;
+    bool IsBoiteJoueur(int i) const;
+    // The boxes whose players meet in box i (player 1 and player 0); the
+    // answer may lie beyond the draw, meaning that box i is no match.
+    int GetBoiteJoueur1(int i) const;
+    int GetBoiteJoueur2(int i) const;
+    // The box that carries the outgoing mark for box i.
+    int GetBoiteSortant(int i) const;
+
+    // The first draw of the group of draws before this one's, or null.
+    CTableau* GetGroupePrecedent() const;
+
+    // Every box from the first usable one becomes empty with its own format;
+    // a group's boxes keep their hidden bit.
+    void ViderBoites();
+    void RenouvelerIdentifiant();
+
+    // Standings of a group's players, one per player, made through the
+    // ranking type; false (and none) when the type has no standings.
+    bool CreerPointsPoule();
+    void LibererPointsPoule() { m_PointsPoule.clear(); }
+    // Null when there is none for that player.
+    IPointsPoule* GetPointsPoule(int joueur) const;
+
+    // The painter's layout; freed by every change of the structure.
+    const CDisposition* GetDisposition() const { return m_Disposition.get(); }
+    void SetDisposition(std::unique_ptr<CDisposition> disposition);
+    void LibererDisposition() { m_Disposition.reset(); }
+
+    // Print orientation: 0 default, 1 forced portrait, 2 forced landscape.
+    std::uint8_t m_Orientation = 0;
+    // The last replacement of the draw through its event.
+    CDate m_DateModif;
+    // Ranking limits; unset means no limit.
+    CClassement m_ClassementMin;
+    CClassement m_ClassementMax;
+    // Neighbours in the event, set by the event (not owned).
+    CTableau* m_Precedent = nullptr;
+    CTableau* m_Suivant = nullptr;
+    bool m_Verrouille = false;
+    // Continues the previous draw as one group of draws.
+    bool m_Suite = false;
+    // Per level: the boxes decided by a match of the level below.
+    std::array<std::int16_t, NB_NIVEAUX_MAX> m_Entrees{};
+    std::uint16_t m_Identifiant = 0;
+
+private:
+    std::string m_Titre;
+    std::vector<std::unique_ptr<CBoite>> m_Boites;
+    std::vector<PointsPoule> m_PointsPoule;
+    std::unique_ptr<CDisposition> m_Disposition;
+    std::uint8_t m_NbColonnes = 0;
+    std::uint16_t m_NbSortants = 0;
+    std::uint8_t m_Type = TABLEAU_NORMAL;
+};
+
+// The last draw of the group of draws that holds the draw.
+CTableau* GetDernierTableauGroupe(CTableau* tableau);
+
+// Steps a cursor (start with -1) through the boxes below box a in level
+// order, up to the draw's last box; without tous only boxes that hold a
+// player. 1 with the next box in the cursor, 0 at the end (or for a box or
+// cursor that does not belong to the walk).
+int ParcourirSousArbre(int a, int& curseur, const CTableau& tableau, bool tous);
