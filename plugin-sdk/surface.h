@@ -73,6 +73,7 @@ constexpr std::int32_t VTR_STYLO_TIRET_POINT = 3;
 constexpr std::int32_t VTR_STYLO_TIRET_POINT_POINT = 4;
 constexpr std::int32_t VTR_STYLO_NUL = 5;
 constexpr std::int32_t VTR_STYLO_INTERIEUR = 6; // drawn as solid
+constexpr std::int32_t VTR_STYLO_ALTERNE = 8;   // every other pixel
 
 struct VtrStylo {
     std::int32_t style = VTR_STYLO_PLEIN;

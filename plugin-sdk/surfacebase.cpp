@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace vtr {
@@ -93,12 +92,7 @@ template <class F> void garde(VtrSurface* s, F f) {
 
 void VTR_CALL tMetriques(VtrSurface* s, VtrMetriques* out) {
     garde(s, [&](SurfaceBase& o) {
-        if (!out || out->taille < sizeof(std::uint32_t)) return;
-        const VtrMetriques m = o.metriques();
-        const std::size_t n = std::min<std::size_t>(out->taille, sizeof(VtrMetriques));
-        const std::uint32_t taille = out->taille;
-        std::memcpy(out, &m, n);
-        out->taille = taille;
+        if (out) *out = o.metriques();
     });
 }
 std::int32_t VTR_CALL tSauver(VtrSurface* s) {

@@ -118,7 +118,6 @@ std::optional<std::uint32_t> OperationSurface::couleurEn(std::int32_t x, std::in
 }
 
 SurfaceEnregistree::SurfaceEnregistree(const VtrMetriques& m) : metriques_(m) {
-    metriques_.taille = sizeof(VtrMetriques);
     if (metriques_.dpiX <= 0) metriques_.dpiX = 96;
     if (metriques_.dpiY <= 0) metriques_.dpiY = 96;
 }

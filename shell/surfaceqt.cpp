@@ -61,6 +61,9 @@ QPen styloQt(const Dessin& d, const EtatSurface& e) {
     case VTR_STYLO_TIRET_POINT_POINT:
         p.setStyle(Qt::DashDotDotLine);
         break;
+    case VTR_STYLO_ALTERNE:
+        p.setDashPattern({1.0, 1.0});
+        break;
     default:
         break;
     }
@@ -106,7 +109,6 @@ bool memeNom(const char* a, const char* b) {
 SurfaceQt::SurfaceQt(QPainter& painter, std::optional<VtrMetriques> metriques)
     : painter_(&painter), device_(painter.device()) {
     metriques_ = metriques ? *metriques : metriquesDe(*device_);
-    metriques_.taille = sizeof(VtrMetriques);
     painter_->save();
     clipAppelant_ = painter_->hasClipping();
 }
@@ -114,7 +116,6 @@ SurfaceQt::SurfaceQt(QPainter& painter, std::optional<VtrMetriques> metriques)
 SurfaceQt::SurfaceQt(QPaintDevice& device, std::optional<VtrMetriques> metriques)
     : device_(&device) {
     metriques_ = metriques ? *metriques : metriquesDe(device);
-    metriques_.taille = sizeof(VtrMetriques);
 }
 
 SurfaceQt::~SurfaceQt() {

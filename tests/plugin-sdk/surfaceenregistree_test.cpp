@@ -420,18 +420,6 @@ TEST(SurfaceRecordingMetrics, WidthsFollowTheHorizontalResolution) {
     EXPECT_EQ(s.metriques().dpiY, 300);
 }
 
-TEST(SurfaceRecordingMetrics, AnOlderCallerGetsOnlyTheFieldsItKnows) {
-    SurfaceEnregistree enr(metriquesPapier());
-    VtrMetriques petit;
-    petit.dpiY = petit.papier = petit.largeurPapier = 0x5A5A5A5A;
-    petit.taille = 24; // up to the paper flag
-    enr.table()->Metriques(enr.table(), &petit);
-    EXPECT_EQ(petit.taille, 24u);
-    EXPECT_EQ(petit.dpiY, 254);
-    EXPECT_EQ(petit.papier, 1);
-    EXPECT_EQ(petit.largeurPapier, 0x5A5A5A5A); // untouched
-}
-
 std::vector<std::uint8_t> entetePng(std::uint32_t w, std::uint32_t h) {
     std::vector<std::uint8_t> o = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
