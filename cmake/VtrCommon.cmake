@@ -152,6 +152,13 @@ function(vtr_embed_file target)
     target_include_directories(${target} PRIVATE ${dir})
 endfunction()
 
+# GCC gives the function-local statics of library templates (the tables of
+# std::to_chars) "unique" binding, which makes a library impossible to
+# unload; plug-ins that are loaded for one call and freed must not have it.
+function(vtr_plugin_unloadable target)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+endfunction()
+
 # A ranking-type or other plug-in: a shared library with the deliverable's
 # exact name in the output folder, only its entry points visible.
 function(vtr_add_plugin name)
@@ -161,6 +168,7 @@ function(vtr_add_plugin name)
     set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
                           VISIBILITY_INLINES_HIDDEN ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    vtr_plugin_unloadable(${name})
     if(NOT VTR_SANITIZE)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()

@@ -335,14 +335,13 @@ private:
             const std::uint64_t namesz = order_.u32(&bytes[at]);
             const std::uint64_t descsz = order_.u32(&bytes[at + 4]);
             const std::uint32_t type = order_.u32(&bytes[at + 8]);
-            at += 12;
-            // 32-bit sizes in 64-bit arithmetic: no overflow here.
-            if (padded(namesz) > end - at) return fail("note de version tronqu\xE9" "e");
-            const std::uint64_t name = at;
-            at += padded(namesz);
-            if (descsz > end - at) return fail("note de version tronqu\xE9" "e");
-            const std::uint64_t desc = at;
-            at += std::min(padded(descsz), end - at);
+            // Offsets from the area's start, which is aligned; 32-bit sizes
+            // in 64-bit arithmetic cannot overflow.
+            const std::uint64_t name = at + 12;
+            if (namesz > end - name) return fail("note de version tronqu\xE9" "e");
+            const std::uint64_t desc = padded(name + namesz);
+            if (desc > end || descsz > end - desc) return fail("note de version tronqu\xE9" "e");
+            at = std::min(padded(desc + descsz), end);
             if (namesz == sizeof kOwner && type == kNoteType &&
                 std::memcmp(&bytes[name], kOwner, sizeof kOwner) == 0)
                 found.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(desc),

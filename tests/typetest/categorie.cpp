@@ -34,10 +34,15 @@ public:
         code_ = 0;
         sexe_ = sex;
         if (!birth || !reference || birth->IsVide() || reference->IsVide()) return this;
-        std::int32_t age = reference->GetAnnee() - birth->GetAnnee();
-        if (reference->GetMois() * 100 + reference->GetJour() <
-            birth->GetMois() * 100 + birth->GetJour())
-            --age;
+        // One call after the other, in a fixed order that tests can follow.
+        const std::int32_t anneeRef = reference->GetAnnee();
+        const std::int32_t annee = birth->GetAnnee();
+        const std::int32_t moisRef = reference->GetMois();
+        const std::int32_t jourRef = reference->GetJour();
+        const std::int32_t mois = birth->GetMois();
+        const std::int32_t jour = birth->GetJour();
+        std::int32_t age = anneeRef - annee;
+        if (moisRef * 100 + jourRef < mois * 100 + jour) --age;
         for (std::int16_t i = 0; i < kNombre; ++i)
             if (age >= kTable[i].ageMin && age <= kTable[i].ageMax)
                 code_ = static_cast<std::int16_t>(i + 1);
