@@ -39,16 +39,16 @@ bool SharedLibrary::open(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return fail(Error::Missing, "fichier absent");
-        return fail(Error::NotLoadable, std::string("fichier inaccessible (") +
-                                            std::strerror(errno) + ")");
+        return fail(Error::NotLoadable,
+                    std::string("fichier inaccessible (") + std::strerror(errno) + ")");
     }
     if (!S_ISREG(st.st_mode)) return fail(Error::NotLoadable, "n'est pas un fichier ordinaire");
     ::dlerror();
     handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         const char* why = ::dlerror();
-        return fail(Error::NotLoadable, std::string("chargement impossible (") +
-                                            (why ? why : "raison inconnue") + ")");
+        return fail(Error::NotLoadable,
+                    std::string("chargement impossible (") + (why ? why : "raison inconnue") + ")");
     }
     return true;
 }
@@ -60,14 +60,17 @@ void SharedLibrary::close() noexcept {
 
 void* SharedLibrary::symbol(const char* name) {
     if (!handle_) {
-        fail(Error::NotOpen, std::string("biblioth\xE8que non charg\xE9" "e, ") + name +
-                                 " introuvable");
+        fail(Error::NotOpen, std::string("biblioth\xE8que non charg\xE9"
+                                         "e, ") +
+                                 name + " introuvable");
         return nullptr;
     }
     ::dlerror();
     void* address = ::dlsym(handle_, name);
     if (!address) {
-        fail(Error::MissingSymbol, std::string("point d'entr\xE9" "e ") + name + " absent");
+        fail(Error::MissingSymbol, std::string("point d'entr\xE9"
+                                               "e ") +
+                                       name + " absent");
         return nullptr;
     }
     error_ = Error::None;

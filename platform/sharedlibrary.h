@@ -37,9 +37,7 @@ public:
 
     // The address of an exported symbol, or null (error MissingSymbol).
     void* symbol(const char* name);
-    template <class F> F function(const char* name) {
-        return reinterpret_cast<F>(symbol(name));
-    }
+    template <class F> F function(const char* name) { return reinterpret_cast<F>(symbol(name)); }
 
     Error error() const { return error_; }
     // The path and the reason of the last failure; empty after a success.

@@ -21,7 +21,9 @@ constexpr std::uint16_t kFormat = 1;
 constexpr std::uint64_t kMaxNoteArea = 1u << 20;
 constexpr std::uint64_t kMaxSections = 1u << 16;
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool equalsNoCaseAscii(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -30,7 +32,9 @@ bool equalsNoCaseAscii(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string number(std::uint64_t n) { return std::to_string(n); }
+std::string number(std::uint64_t n) {
+    return std::to_string(n);
+}
 
 // Bytes of the file, by range; a range outside the file fails.
 class Source {
@@ -103,7 +107,9 @@ struct Order {
     }
 };
 
-std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t le16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
 
 struct Area {
     std::uint64_t offset;
@@ -113,8 +119,7 @@ struct Area {
 
 class Parser {
 public:
-    Parser(const Source& source, const ElfMachine* expected)
-        : src_(source), expected_(expected) {}
+    Parser(const Source& source, const ElfMachine* expected) : src_(source), expected_(expected) {}
 
     // Fills the result's status, note and reason.
     void run(VersionNoteRead& out) {
@@ -143,7 +148,9 @@ public:
         std::string why;
         if (!decodeVersionNote(found.front(), out.note, why)) {
             out.status = VersionNoteRead::Status::Refused;
-            out.reason = "note de version endommag\xE9" "e (" + why + ")";
+            out.reason = "note de version endommag\xE9"
+                         "e (" +
+                         why + ")";
             return;
         }
         out.status = VersionNoteRead::Status::Read;
@@ -223,7 +230,8 @@ private:
     bool section(std::uint64_t index, Section& s) {
         unsigned char b[sizeof(Elf64_Shdr)];
         if (!src_.read(shoff_ + index * shentsize_, b, shentsize_))
-            return fail("table des sections tronqu\xE9" "e");
+            return fail("table des sections tronqu\xE9"
+                        "e");
         s.name = order_.u32(b);
         s.type = order_.u32(b + 4);
         if (wide_) {
@@ -263,13 +271,16 @@ private:
         if (count == 0) return segmentAreas(areas);
         if (count > kMaxSections)
             return fail("en-t\xEAte ELF endommag\xE9 (" + number(count) + " sections)");
-        if (!src_.contains(shoff_, count * shentsize_)) return fail("table des sections tronqu\xE9" "e");
+        if (!src_.contains(shoff_, count * shentsize_))
+            return fail("table des sections tronqu\xE9"
+                        "e");
         if (strIndex == SHN_UNDEF || strIndex >= count)
             return fail("en-t\xEAte ELF endommag\xE9 (table des noms de sections)");
         Section names;
         if (!section(strIndex, names)) return false;
         if (names.type != SHT_STRTAB || !src_.contains(names.offset, names.size))
-            return fail("table des noms de sections endommag\xE9" "e");
+            return fail("table des noms de sections endommag\xE9"
+                        "e");
 
         constexpr std::size_t want = sizeof kSectionName; // with the zero
         for (std::uint64_t i = 1; i < count; ++i) {
@@ -278,13 +289,18 @@ private:
             if (s.name >= names.size || names.size - s.name < want) continue;
             char text[want];
             if (!src_.read(names.offset + s.name, text, want))
-                return fail("table des noms de sections endommag\xE9" "e");
+                return fail("table des noms de sections endommag\xE9"
+                            "e");
             if (std::memcmp(text, kSectionName, want) != 0) continue;
             if (s.type != SHT_NOTE)
                 return fail(std::string("la section ") + kSectionName + " n'est pas une note");
             if (s.size > kMaxNoteArea)
-                return fail("note de version endommag\xE9" "e (" + number(s.size) + " octets)");
-            if (!src_.contains(s.offset, s.size)) return fail("note de version tronqu\xE9" "e");
+                return fail("note de version endommag\xE9"
+                            "e (" +
+                            number(s.size) + " octets)");
+            if (!src_.contains(s.offset, s.size))
+                return fail("note de version tronqu\xE9"
+                            "e");
             areas.push_back({s.offset, s.size, s.align});
         }
         return true;
@@ -296,11 +312,13 @@ private:
             return fail("en-t\xEAte ELF endommag\xE9 (taille des segments " + number(phentsize_) +
                         ")");
         if (!src_.contains(phoff_, std::uint64_t{phnum_} * phentsize_))
-            return fail("table des segments tronqu\xE9" "e");
+            return fail("table des segments tronqu\xE9"
+                        "e");
         for (std::uint64_t i = 0; i < phnum_; ++i) {
             unsigned char b[sizeof(Elf64_Phdr)];
             if (!src_.read(phoff_ + i * phentsize_, b, phentsize_))
-                return fail("table des segments tronqu\xE9" "e");
+                return fail("table des segments tronqu\xE9"
+                            "e");
             if (order_.u32(b) != PT_NOTE) continue;
             Area a;
             if (wide_) {
@@ -324,23 +342,30 @@ private:
     bool notesIn(const Area& area, std::vector<std::vector<unsigned char>>& found) {
         std::vector<unsigned char> bytes(static_cast<std::size_t>(area.size));
         if (!src_.read(area.offset, bytes.data(), bytes.size()))
-            return fail("note de version tronqu\xE9" "e");
+            return fail("note de version tronqu\xE9"
+                        "e");
         // Entries are padded to 4 bytes, or to 8 in an area aligned so.
         const std::uint64_t align = area.align == 8 ? 8 : 4;
         auto padded = [align](std::uint64_t n) { return (n + align - 1) / align * align; };
         std::uint64_t at = 0;
         const std::uint64_t end = bytes.size();
         while (at < end) {
-            if (end - at < 12) return fail("note de version tronqu\xE9" "e");
+            if (end - at < 12)
+                return fail("note de version tronqu\xE9"
+                            "e");
             const std::uint64_t namesz = order_.u32(&bytes[at]);
             const std::uint64_t descsz = order_.u32(&bytes[at + 4]);
             const std::uint32_t type = order_.u32(&bytes[at + 8]);
             // Offsets from the area's start, which is aligned; 32-bit sizes
             // in 64-bit arithmetic cannot overflow.
             const std::uint64_t name = at + 12;
-            if (namesz > end - name) return fail("note de version tronqu\xE9" "e");
+            if (namesz > end - name)
+                return fail("note de version tronqu\xE9"
+                            "e");
             const std::uint64_t desc = padded(name + namesz);
-            if (desc > end || descsz > end - desc) return fail("note de version tronqu\xE9" "e");
+            if (desc > end || descsz > end - desc)
+                return fail("note de version tronqu\xE9"
+                            "e");
             at = std::min(padded(desc + descsz), end);
             if (namesz == sizeof kOwner && type == kNoteType &&
                 std::memcmp(&bytes[name], kOwner, sizeof kOwner) == 0)
@@ -439,8 +464,10 @@ bool decodeVersionNote(std::span<const unsigned char> desc, VersionNote& note,
     if (!take16(format)) return refuse("vide");
     if (format != kFormat) return refuse("format " + number(format) + " inconnu");
     bool whole = take16(note.fileType);
-    for (auto& v : note.fileVersion) whole = whole && take16(v);
-    for (auto& v : note.productVersion) whole = whole && take16(v);
+    for (auto& v : note.fileVersion)
+        whole = whole && take16(v);
+    for (auto& v : note.productVersion)
+        whole = whole && take16(v);
     std::uint16_t count = 0;
     whole = whole && take16(count);
     for (std::uint16_t i = 0; whole && i < count; ++i) {
@@ -470,9 +497,9 @@ VersionNoteRead readVersionNote(const std::string& path, const ElfMachine& expec
     // Non-blocking, so that a FIFO named like a plug-in cannot hang the scan.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        out.reason = errno == ENOENT ? "fichier absent"
-                                     : std::string("ouverture impossible (") +
-                                           std::strerror(errno) + ")";
+        out.reason = errno == ENOENT
+                         ? "fichier absent"
+                         : std::string("ouverture impossible (") + std::strerror(errno) + ")";
         return out;
     }
     struct stat st {};

@@ -23,9 +23,9 @@ struct VersionNote {
     static constexpr std::uint16_t kLibrary = 2;
 
     std::uint16_t fileType = 0;
-    std::array<std::uint16_t, 4> fileVersion{};    // major, minor, build, revision
-    std::array<std::uint16_t, 4> productVersion{}; // likewise
-    std::vector<std::uint32_t> translations;       // language << 16 | code page
+    std::array<std::uint16_t, 4> fileVersion{};              // major, minor, build, revision
+    std::array<std::uint16_t, 4> productVersion{};           // likewise
+    std::vector<std::uint32_t> translations;                 // language << 16 | code page
     std::vector<std::pair<std::string, std::string>> values; // Windows-1252
 
     bool isLibrary() const { return fileType == kLibrary; }
@@ -58,9 +58,7 @@ struct VersionNoteRead {
     bool ok() const { return status == Status::Read; }
     // The word the host keeps for the library: its product version, the
     // default for a file without block.
-    std::uint32_t versionWord() const {
-        return ok() ? note.versionWord() : VERSION_DLL_DEFAUT;
-    }
+    std::uint32_t versionWord() const { return ok() ? note.versionWord() : VERSION_DLL_DEFAUT; }
     // The path and the reason, for the messages window.
     std::string message() const;
 };
@@ -73,7 +71,6 @@ VersionNoteRead readVersionNote(std::span<const unsigned char> image, const ElfM
                                 std::string name = {});
 
 // Decodes the descriptor of a note; false (with the reason) when damaged.
-bool decodeVersionNote(std::span<const unsigned char> desc, VersionNote& note,
-                       std::string& reason);
+bool decodeVersionNote(std::span<const unsigned char> desc, VersionNote& note, std::string& reason);
 
 } // namespace vtr

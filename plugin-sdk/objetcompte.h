@@ -51,8 +51,7 @@ private:
 
 // Creates a T with one reference and stores its main interface pointer in
 // *out: 0, or 2 with null when memory runs out or the constructor throws.
-template <class T, class... Args>
-VTR_RESULT VtrCreerObjet(void** out, Args&&... args) noexcept {
+template <class T, class... Args> VTR_RESULT VtrCreerObjet(void** out, Args&&... args) noexcept {
     if (!out) return VTR_E_OUTOFMEMORY;
     *out = nullptr;
     T* objet = nullptr;
@@ -68,16 +67,18 @@ VTR_RESULT VtrCreerObjet(void** out, Args&&... args) noexcept {
 
 // Defines the exported GetObjectFactory over a function
 // VTR_RESULT creer(IObjectFactory** out) noexcept of the library.
-#define VTR_DEFINE_GET_OBJECT_FACTORY(creer)                                   \
-    VTR_EXPORT VTR_RESULT VTR_CALL GetObjectFactory(IObjectFactory** out) noexcept { \
-        if (!out) return VTR_E_OUTOFMEMORY;                                    \
-        *out = nullptr;                                                        \
-        return creer(out);                                                     \
+#define VTR_DEFINE_GET_OBJECT_FACTORY(creer)                                                       \
+    VTR_EXPORT VTR_RESULT VTR_CALL GetObjectFactory(IObjectFactory** out) noexcept {               \
+        if (!out) return VTR_E_OUTOFMEMORY;                                                        \
+        *out = nullptr;                                                                            \
+        return creer(out);                                                                         \
     }
 
 // Optional export for tests: the live-object count of the library, so that
 // a suite run against the built library can check nothing leaks.
 using PFN_VtrObjetsVivants = std::int32_t(VTR_CALL*)();
 constexpr const char* kVtrObjetsVivantsName = "VtrObjetsVivantsTest";
-#define VTR_DEFINE_OBJETS_VIVANTS_TEST()                                       \
-    VTR_EXPORT std::int32_t VTR_CALL VtrObjetsVivantsTest() noexcept { return VtrObjetsVivants(); }
+#define VTR_DEFINE_OBJETS_VIVANTS_TEST()                                                           \
+    VTR_EXPORT std::int32_t VTR_CALL VtrObjetsVivantsTest() noexcept {                             \
+        return VtrObjetsVivants();                                                                 \
+    }

@@ -28,7 +28,8 @@ inline const void* VtrChercherRessource(const VtrRessource* table, std::uint32_t
                                         const char* type, std::uint32_t id,
                                         std::uint32_t* size) noexcept {
     for (std::uint32_t i = 0; i < count; ++i)
-        if (table[i].id == id && type && table[i].type && std::strcmp(table[i].type, type) == 0) {
+        if (table[i].id == id && type && table[i].type &&
+            std::strcmp(table[i].type, type) == 0) {
             if (size) *size = table[i].size;
             return table[i].data;
         }

@@ -29,7 +29,9 @@ void le16(Bytes& b, std::uint16_t v) {
     b.push_back(static_cast<unsigned char>(v >> 8));
 }
 
-std::uint64_t arrondi(std::uint64_t n, std::uint64_t a) { return (n + a - 1) / a * a; }
+std::uint64_t arrondi(std::uint64_t n, std::uint64_t a) {
+    return (n + a - 1) / a * a;
+}
 
 } // namespace
 
@@ -37,8 +39,10 @@ Bytes Descripteur::octets() const {
     Bytes b;
     le16(b, format);
     le16(b, typeFichier);
-    for (auto v : fichier) le16(b, v);
-    for (auto v : produit) le16(b, v);
+    for (auto v : fichier)
+        le16(b, v);
+    for (auto v : produit)
+        le16(b, v);
     le16(b, static_cast<std::uint16_t>(traductions.size()));
     for (auto t : traductions) {
         le16(b, static_cast<std::uint16_t>(t >> 16));
@@ -96,15 +100,15 @@ Bytes Image::octets() const {
     w.u16(16, type);
     w.u16(18, machine);
     w.u32(20, EV_CURRENT);
-    const std::uint64_t o = wide ? 0 : 4; // 32-bit offsets are 4 bytes narrower
-    w.word(wide, 32 - o, segments ? eh : 0);                  // e_phoff
-    w.word(wide, 40 - 2 * o, sections ? shAt : 0);             // e_shoff
-    w.u16(52 - 3 * o, static_cast<std::uint16_t>(eh));         // e_ehsize
-    w.u16(54 - 3 * o, static_cast<std::uint16_t>(ph));         // e_phentsize
-    w.u16(56 - 3 * o, segments ? 1 : 0);                       // e_phnum
-    w.u16(58 - 3 * o, static_cast<std::uint16_t>(sh));         // e_shentsize
-    w.u16(60 - 3 * o, sections ? 3 : 0);                       // e_shnum
-    w.u16(62 - 3 * o, sections ? 1 : 0);                       // e_shstrndx
+    const std::uint64_t o = wide ? 0 : 4;              // 32-bit offsets are 4 bytes narrower
+    w.word(wide, 32 - o, segments ? eh : 0);           // e_phoff
+    w.word(wide, 40 - 2 * o, sections ? shAt : 0);     // e_shoff
+    w.u16(52 - 3 * o, static_cast<std::uint16_t>(eh)); // e_ehsize
+    w.u16(54 - 3 * o, static_cast<std::uint16_t>(ph)); // e_phentsize
+    w.u16(56 - 3 * o, segments ? 1 : 0);               // e_phnum
+    w.u16(58 - 3 * o, static_cast<std::uint16_t>(sh)); // e_shentsize
+    w.u16(60 - 3 * o, sections ? 3 : 0);               // e_shnum
+    w.u16(62 - 3 * o, sections ? 1 : 0);               // e_shstrndx
 
     if (segments) {
         if (wide) {

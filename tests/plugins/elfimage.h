@@ -26,15 +26,17 @@ struct Descripteur {
 // One note entry (header, name, descriptor) padded to align.
 Bytes note(const std::string& owner, std::uint32_t type, const Bytes& desc, bool little = true,
            unsigned align = 4);
-inline Bytes noteVantrel(const Descripteur& d = {}) { return note("Vantrel", 1, d.octets()); }
+inline Bytes noteVantrel(const Descripteur& d = {}) {
+    return note("Vantrel", 1, d.octets());
+}
 
 struct Image {
     bool wide = true;
     bool little = true;
     std::uint16_t machine = EM_X86_64;
     std::uint16_t type = ET_DYN;
-    bool sections = true;       // a section table with ".note.vantrel"
-    bool segments = false;      // a PT_NOTE over the notes
+    bool sections = true;  // a section table with ".note.vantrel"
+    bool segments = false; // a PT_NOTE over the notes
     std::uint32_t sectionType = SHT_NOTE;
     std::uint64_t segmentAlign = 4;
     Bytes notes = noteVantrel();

@@ -8,7 +8,9 @@
 
 namespace fichiers {
 
-std::string fixture(const std::string& name) { return std::string(VTR_FIXTURES_DIR) + "/" + name; }
+std::string fixture(const std::string& name) {
+    return std::string(VTR_FIXTURES_DIR) + "/" + name;
+}
 
 Bytes lire(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

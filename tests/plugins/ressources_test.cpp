@@ -33,7 +33,8 @@ TEST(Ressources, ThroughTheLoadedLibrary) {
     EXPECT_EQ(size, 0u);
     EXPECT_EQ(lookup(VTR_RT_VTR, typetest::kChaineLicence, &size), nullptr) << "type matters";
     EXPECT_EQ(lookup(nullptr, typetest::kChaineLicence, &size), nullptr);
-    EXPECT_EQ(lookup(VTR_RT_STRING, typetest::kChaineLicence, nullptr), lookup(VTR_RT_STRING, typetest::kChaineLicence, &size));
+    EXPECT_EQ(lookup(VTR_RT_STRING, typetest::kChaineLicence, nullptr),
+              lookup(VTR_RT_STRING, typetest::kChaineLicence, &size));
     EXPECT_TRUE(VtrChargerChaine(lookup, 2002).empty());
     EXPECT_TRUE(VtrLireRessource(nullptr, VTR_RT_STRING, 2001).empty());
 }

@@ -54,7 +54,8 @@ TEST(SharedLibrary, FindsSymbolsAndSaysWhichIsMissing) {
     EXPECT_NE(lib.symbol("VtrRessource"), nullptr);
     EXPECT_EQ(lib.function<PFN_GetObjectFactory>(kGetObjectFactoryName), nullptr);
     EXPECT_EQ(lib.error(), Error::MissingSymbol);
-    EXPECT_NE(lib.message().find("vtrsansfabrique.so : point d'entr\xE9" "e GetObjectFactory absent"),
+    EXPECT_NE(lib.message().find("vtrsansfabrique.so : point d'entr\xE9"
+                                 "e GetObjectFactory absent"),
               std::string::npos)
         << lib.message();
     // Hidden symbols stay hidden.
@@ -77,7 +78,8 @@ TEST(SharedLibrary, ClosesWhenItGoesAndMovesOwnership) {
         EXPECT_EQ(b.path(), path);
         SharedLibrary c(fichiers::fixture("vtrsansfabrique.so"));
         c = std::move(b);
-        EXPECT_FALSE(charge(fichiers::fixture("vtrsansfabrique.so"))) << "the one replaced is closed";
+        EXPECT_FALSE(charge(fichiers::fixture("vtrsansfabrique.so")))
+            << "the one replaced is closed";
         EXPECT_NE(c.function<PFN_GetObjectFactory>(kGetObjectFactoryName), nullptr);
     }
     EXPECT_FALSE(charge(path));

@@ -33,8 +33,14 @@ struct Slot {
     std::function<void(void*)> appeler;
 };
 
-#define SLOT(n, I, op) {n, #I "::" #op, [](void* o) { appel(&I::op, o, n); }}
-#define SLOT_ENUM(n, op) {n, "IEnumType::" #op, [](void* o) { appel(&IEnumType::op, o, n, 1); }}
+#define SLOT(n, I, op)                                                                             \
+    {                                                                                              \
+        n, #I "::" #op, [](void* o) { appel(&I::op, o, n); }                                       \
+    }
+#define SLOT_ENUM(n, op)                                                                           \
+    {                                                                                              \
+        n, "IEnumType::" #op, [](void* o) { appel(&IEnumType::op, o, n, 1); }                      \
+    }
 
 struct Table {
     std::uint16_t id;
@@ -51,20 +57,19 @@ const Table kTables[] = {
       SLOT(9, ILicence, Comparer), SLOT(10, ILicence, IsVide)}},
     {TYPE_CLASSEMENT,
      {SLOT(3, IClassement, SetMoyenne), SLOT(4, IClassement, SetValeur),
-      SLOT(5, IClassement, SetTexte), SLOT(6, IClassement, Copier),
-      SLOT(7, IClassement, Effacer), SLOT(8, IClassement, Serialize),
-      SLOT(9, IClassement, Monter), SLOT(10, IClassement, Descendre),
-      SLOT(11, IClassement, GetTexte), SLOT(12, IClassement, GetSerie),
-      SLOT(13, IClassement, IsEgal), SLOT(14, IClassement, Comparer),
-      SLOT(15, IClassement, IsSuperieur), SLOT(16, IClassement, IsSuperieurOuEgal),
-      SLOT(17, IClassement, IsVide), SLOT(18, IClassement, IsNonClasse),
-      SLOT(19, IClassement, GetValeur), SLOT(20, IClassement, GetSexe)}},
+      SLOT(5, IClassement, SetTexte), SLOT(6, IClassement, Copier), SLOT(7, IClassement, Effacer),
+      SLOT(8, IClassement, Serialize), SLOT(9, IClassement, Monter),
+      SLOT(10, IClassement, Descendre), SLOT(11, IClassement, GetTexte),
+      SLOT(12, IClassement, GetSerie), SLOT(13, IClassement, IsEgal),
+      SLOT(14, IClassement, Comparer), SLOT(15, IClassement, IsSuperieur),
+      SLOT(16, IClassement, IsSuperieurOuEgal), SLOT(17, IClassement, IsVide),
+      SLOT(18, IClassement, IsNonClasse), SLOT(19, IClassement, GetValeur),
+      SLOT(20, IClassement, GetSexe)}},
     {TYPE_CATEGORIE,
      {SLOT(3, ICategorie, SetCode), SLOT(4, ICategorie, SetDates), SLOT(5, ICategorie, Copier),
-      SLOT(6, ICategorie, Effacer), SLOT(7, ICategorie, Serialize),
-      SLOT(8, ICategorie, GetLibelle), SLOT(9, ICategorie, GetNom), SLOT(10, ICategorie, IsEgal),
-      SLOT(11, ICategorie, Comparer), SLOT(12, ICategorie, IsVide),
-      SLOT(13, ICategorie, IsAdmis), SLOT(14, ICategorie, GetCode),
+      SLOT(6, ICategorie, Effacer), SLOT(7, ICategorie, Serialize), SLOT(8, ICategorie, GetLibelle),
+      SLOT(9, ICategorie, GetNom), SLOT(10, ICategorie, IsEgal), SLOT(11, ICategorie, Comparer),
+      SLOT(12, ICategorie, IsVide), SLOT(13, ICategorie, IsAdmis), SLOT(14, ICategorie, GetCode),
       SLOT(15, ICategorie, GetSexe), SLOT(16, ICategorie, GetAgeMin),
       SLOT(17, ICategorie, GetAgeMax), SLOT(18, ICategorie, SetNom)}},
     {TYPE_SCORE,
@@ -147,15 +152,21 @@ struct Faux {
     unsigned char octets[16];
 };
 
-std::vector<std::string>& journal(void* soi) { return *static_cast<Faux*>(soi)->appels; }
+std::vector<std::string>& journal(void* soi) {
+    return *static_cast<Faux*>(soi)->appels;
+}
 
 VTR_RESULT qi(void* soi, const void*, void** out) {
     journal(soi).push_back("QueryInterface");
     if (out) *out = nullptr;
     return VTR_E_NOINTERFACE;
 }
-std::uint32_t addRef(void* soi) { return journal(soi).push_back("AddRef"), 1; }
-std::uint32_t release(void* soi) { return journal(soi).push_back("Release"), 0; }
+std::uint32_t addRef(void* soi) {
+    return journal(soi).push_back("AddRef"), 1;
+}
+std::uint32_t release(void* soi) {
+    return journal(soi).push_back("Release"), 0;
+}
 std::uint32_t lire(void* soi, void* buffer, std::uint32_t n) {
     journal(soi).push_back("Read " + std::to_string(n));
     std::memcpy(buffer, static_cast<Faux*>(soi)->octets, std::min<std::uint32_t>(n, 16));
@@ -164,35 +175,61 @@ std::uint32_t lire(void* soi, void* buffer, std::uint32_t n) {
 void ecrire(void* soi, const void*, std::uint32_t n) {
     journal(soi).push_back("Write " + std::to_string(n));
 }
-VTR_BOOL chargement(void* soi) { return journal(soi).push_back("IsLoading"), 1; }
-VTR_BOOL stockage(void* soi) { return journal(soi).push_back("IsStoring"), 0; }
+VTR_BOOL chargement(void* soi) {
+    return journal(soi).push_back("IsLoading"), 1;
+}
+VTR_BOOL stockage(void* soi) {
+    return journal(soi).push_back("IsStoring"), 0;
+}
 
-void* kArchive[] = {nullptr, const_cast<std::type_info*>(&typeid(IArchive)),
-                    reinterpret_cast<void*>(qi),       reinterpret_cast<void*>(addRef),
-                    reinterpret_cast<void*>(release),  reinterpret_cast<void*>(lire),
-                    reinterpret_cast<void*>(ecrire),   reinterpret_cast<void*>(chargement),
+void* kArchive[] = {nullptr,
+                    const_cast<std::type_info*>(&typeid(IArchive)),
+                    reinterpret_cast<void*>(qi),
+                    reinterpret_cast<void*>(addRef),
+                    reinterpret_cast<void*>(release),
+                    reinterpret_cast<void*>(lire),
+                    reinterpret_cast<void*>(ecrire),
+                    reinterpret_cast<void*>(chargement),
                     reinterpret_cast<void*>(stockage)};
 
-void setTexte(void* soi, const char*) { journal(soi).push_back("SetTexte"); }
+void setTexte(void* soi, const char*) {
+    journal(soi).push_back("SetTexte");
+}
 void setJma(void* soi, std::int32_t, std::int32_t, std::int32_t) {
     journal(soi).push_back("SetJourMoisAnnee");
 }
-void effacer(void* soi) { journal(soi).push_back("Effacer"); }
-std::int32_t jour(void* soi) { return journal(soi).push_back("GetJour"), 15; }
-std::int32_t mois(void* soi) { return journal(soi).push_back("GetMois"), 6; }
+void effacer(void* soi) {
+    journal(soi).push_back("Effacer");
+}
+std::int32_t jour(void* soi) {
+    return journal(soi).push_back("GetJour"), 15;
+}
+std::int32_t mois(void* soi) {
+    return journal(soi).push_back("GetMois"), 6;
+}
 std::int32_t annee(void* soi) {
     journal(soi).push_back("GetAnnee");
     return static_cast<Faux*>(soi)->octets[0] ? 2000 : 2024;
 }
-const char* texte(void* soi) { return journal(soi).push_back("GetTexte"), "15/06/2000"; }
-VTR_BOOL vide(void* soi) { return journal(soi).push_back("IsVide"), 0; }
+const char* texte(void* soi) {
+    return journal(soi).push_back("GetTexte"), "15/06/2000";
+}
+VTR_BOOL vide(void* soi) {
+    return journal(soi).push_back("IsVide"), 0;
+}
 
-void* kDate[] = {nullptr, const_cast<std::type_info*>(&typeid(IDate)),
-                 reinterpret_cast<void*>(qi),     reinterpret_cast<void*>(addRef),
-                 reinterpret_cast<void*>(release), reinterpret_cast<void*>(setTexte),
-                 reinterpret_cast<void*>(setJma),  reinterpret_cast<void*>(effacer),
-                 reinterpret_cast<void*>(jour),    reinterpret_cast<void*>(mois),
-                 reinterpret_cast<void*>(annee),   reinterpret_cast<void*>(texte),
+void* kDate[] = {nullptr,
+                 const_cast<std::type_info*>(&typeid(IDate)),
+                 reinterpret_cast<void*>(qi),
+                 reinterpret_cast<void*>(addRef),
+                 reinterpret_cast<void*>(release),
+                 reinterpret_cast<void*>(setTexte),
+                 reinterpret_cast<void*>(setJma),
+                 reinterpret_cast<void*>(effacer),
+                 reinterpret_cast<void*>(jour),
+                 reinterpret_cast<void*>(mois),
+                 reinterpret_cast<void*>(annee),
+                 reinterpret_cast<void*>(texte),
                  reinterpret_cast<void*>(vide)};
 
 TEST_F(Slots, CallersTablesAreReadInTheirOrder) {

@@ -159,15 +159,19 @@ TEST(VersionNoteImage, RefusesDamagedAndForeignFiles) {
          "autre machine (ELF 32 bits au lieu de 64)"},
         {"big-endian file", avec([](Image& i) { i.little = false; }), "ordre des octets inverse"},
         {"object file", avec([](Image& i) { i.type = ET_REL; }), "ni biblioth\xE8que ni programme"},
-        {"section table cut", Bytes(bon.begin(), bon.end() - 10), "table des sections tronqu\xE9" "e"},
+        {"section table cut", Bytes(bon.begin(), bon.end() - 10),
+         "table des sections tronqu\xE9"
+         "e"},
         {"section entry size", patch(58, {12, 0}), "taille des sections 12"},
         {"name table index", patch(62, {9, 0}), "table des noms de sections"},
         {"note section type", avec([](Image& i) { i.sectionType = SHT_PROGBITS; }),
          "n'est pas une note"},
         {"descriptor beyond section", patch(notes + 4, {0xFF, 0xFF, 0, 0}),
-         "note de version tronqu\xE9" "e"},
+         "note de version tronqu\xE9"
+         "e"},
         {"name beyond section", patch(notes, {0xF0, 0xFF, 0xFF, 0xFF}),
-         "note de version tronqu\xE9" "e"},
+         "note de version tronqu\xE9"
+         "e"},
         {"two notes", avec([&](Image& i) { i.notes = deux; }), "plusieurs notes de version"},
         {"format 2", desc([](Descripteur& d) { d.format = 2; }), "format 2 inconnu"},
         {"descriptor cut", descBrut(coupe), "descripteur tronqu\xE9"},

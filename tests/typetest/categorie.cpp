@@ -158,6 +158,8 @@ private:
 
 } // namespace
 
-VTR_RESULT CreerCategorie(void** out) noexcept { return VtrCreerObjet<CCategorie>(out); }
+VTR_RESULT CreerCategorie(void** out) noexcept {
+    return VtrCreerObjet<CCategorie>(out);
+}
 
 } // namespace typetest

@@ -150,6 +150,8 @@ private:
 
 } // namespace
 
-VTR_RESULT CreerClassement(void** out) noexcept { return VtrCreerObjet<CClassement>(out); }
+VTR_RESULT CreerClassement(void** out) noexcept {
+    return VtrCreerObjet<CClassement>(out);
+}
 
 } // namespace typetest

@@ -33,7 +33,11 @@ void Ecrire(IArchive* archive, const void* octets, std::uint32_t longueur) noexc
     archive->Write(octets, longueur);
 }
 
-std::int32_t ObjetsVivants() noexcept { return VtrObjetsVivants(); }
-const char* DernierAppel() noexcept { return dernier; }
+std::int32_t ObjetsVivants() noexcept {
+    return VtrObjetsVivants();
+}
+const char* DernierAppel() noexcept {
+    return dernier;
+}
 
 } // namespace typetest

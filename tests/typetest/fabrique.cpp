@@ -14,14 +14,22 @@ public:
         if (!out) return VTR_E_NOINTERFACE;
         *out = nullptr;
         switch (id) {
-        case TYPE_LICENCE: return CreerLicence(out);
-        case TYPE_CLASSEMENT: return CreerClassement(out);
-        case TYPE_CATEGORIE: return CreerCategorie(out);
-        case TYPE_SCORE: return CreerScore(out);
-        case TYPE_FORMAT_MATCH: return CreerFormatMatch(out);
-        case TYPE_LIGUE: return CreerLigue(out);
-        case TYPE_POINTS_POULE: return CreerPointsPoule(out);
-        default: return VTR_E_NOINTERFACE;
+        case TYPE_LICENCE:
+            return CreerLicence(out);
+        case TYPE_CLASSEMENT:
+            return CreerClassement(out);
+        case TYPE_CATEGORIE:
+            return CreerCategorie(out);
+        case TYPE_SCORE:
+            return CreerScore(out);
+        case TYPE_FORMAT_MATCH:
+            return CreerFormatMatch(out);
+        case TYPE_LIGUE:
+            return CreerLigue(out);
+        case TYPE_POINTS_POULE:
+            return CreerPointsPoule(out);
+        default:
+            return VTR_E_NOINTERFACE;
         }
     }
     VTR_RESULT VTR_CALL SetVersion(std::uint8_t version) noexcept override {
@@ -41,6 +49,8 @@ VTR_RESULT CreerFabrique(IObjectFactory** out) noexcept {
     return r;
 }
 
-std::uint8_t VersionCourante() noexcept { return versionCourante; }
+std::uint8_t VersionCourante() noexcept {
+    return versionCourante;
+}
 
 } // namespace typetest

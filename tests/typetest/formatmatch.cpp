@@ -73,6 +73,8 @@ private:
 
 } // namespace
 
-VTR_RESULT CreerFormatMatch(void** out) noexcept { return VtrCreerObjet<CFormatMatch>(out); }
+VTR_RESULT CreerFormatMatch(void** out) noexcept {
+    return VtrCreerObjet<CFormatMatch>(out);
+}
 
 } // namespace typetest

@@ -36,7 +36,8 @@ public:
         if (!archive) return;
         unsigned char b[4];
         if (archive->IsStoring()) {
-            for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(numero_ >> (8 * i));
+            for (int i = 0; i < 4; ++i)
+                b[i] = static_cast<unsigned char>(numero_ >> (8 * i));
             Ecrire(archive, b, 4);
         } else if (Lire(archive, b, 4)) {
             numero_ = b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t{b[3]} << 24;
@@ -73,6 +74,8 @@ private:
 
 } // namespace
 
-VTR_RESULT CreerLicence(void** out) noexcept { return VtrCreerObjet<CLicence>(out); }
+VTR_RESULT CreerLicence(void** out) noexcept {
+    return VtrCreerObjet<CLicence>(out);
+}
 
 } // namespace typetest

@@ -68,6 +68,8 @@ private:
 
 } // namespace
 
-VTR_RESULT CreerLigue(void** out) noexcept { return VtrCreerObjet<CLigue>(out); }
+VTR_RESULT CreerLigue(void** out) noexcept {
+    return VtrCreerObjet<CLigue>(out);
+}
 
 } // namespace typetest

@@ -91,6 +91,8 @@ private:
 
 } // namespace
 
-VTR_RESULT CreerPointsPoule(void** out) noexcept { return VtrCreerObjet<CPointsPoule>(out); }
+VTR_RESULT CreerPointsPoule(void** out) noexcept {
+    return VtrCreerObjet<CPointsPoule>(out);
+}
 
 } // namespace typetest

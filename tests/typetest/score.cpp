@@ -31,7 +31,8 @@ public:
             const CScore* o = Autre<CScore>(other);
             marques_ = o->marques_;
             sets_ = o->sets_;
-            for (int i = 0; i < 4; ++i) jeux_[i] = o->jeux_[i];
+            for (int i = 0; i < 4; ++i)
+                jeux_[i] = o->jeux_[i];
         }
         return this;
     }
@@ -52,7 +53,8 @@ public:
         if (!Lire(archive, b, 6) || b[0] > 7 || b[1] > 2) return;
         marques_ = b[0];
         sets_ = b[1];
-        for (int i = 0; i < 2 * sets_; ++i) jeux_[i] = b[2 + i];
+        for (int i = 0; i < 2 * sets_; ++i)
+            jeux_[i] = b[2 + i];
     }
     const char* VTR_CALL GetTexte() noexcept override {
         Appel("IScore::GetTexte");
@@ -102,14 +104,16 @@ public:
                                             VTR_BOOL) noexcept override {
         Appel("IScore::GetDifferenceSets");
         int d = 0;
-        for (int i = 0; i < sets_; ++i) d += jeux_[2 * i] > jeux_[2 * i + 1] ? 1 : -1;
+        for (int i = 0; i < sets_; ++i)
+            d += jeux_[2 * i] > jeux_[2 * i + 1] ? 1 : -1;
         return winner ? d : -d;
     }
     std::int32_t VTR_CALL GetDifferenceJeux(VTR_BOOL winner, IFormatMatch*,
                                             VTR_BOOL) noexcept override {
         Appel("IScore::GetDifferenceJeux");
         int d = 0;
-        for (int i = 0; i < sets_; ++i) d += jeux_[2 * i] - jeux_[2 * i + 1];
+        for (int i = 0; i < sets_; ++i)
+            d += jeux_[2 * i] - jeux_[2 * i + 1];
         return winner ? d : -d;
     }
     std::int32_t VTR_CALL GetPoints(VTR_BOOL winner, IFormatMatch*, VTR_BOOL) noexcept override {
@@ -121,7 +125,8 @@ public:
 private:
     void vider() {
         marques_ = sets_ = 0;
-        for (auto& j : jeux_) j = 0;
+        for (auto& j : jeux_)
+            j = 0;
     }
 
     bool lireSets(std::string_view t) {
@@ -169,6 +174,8 @@ private:
 
 } // namespace
 
-VTR_RESULT CreerScore(void** out) noexcept { return VtrCreerObjet<CScore>(out); }
+VTR_RESULT CreerScore(void** out) noexcept {
+    return VtrCreerObjet<CScore>(out);
+}
 
 } // namespace typetest
