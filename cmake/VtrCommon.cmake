@@ -63,6 +63,12 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # Values are written in UTF-8 here and stored as Windows-1252; they may hold
 # ";" and "|". An empty value is stored and counts as absent when read.
 function(vtr_version_note target)
+    # A second note would make the file's declarations ambiguous.
+    get_target_property(done ${target} VTR_VERSION_NOTE)
+    if(done)
+        message(FATAL_ERROR "vtr_version_note: ${target} has a version note already")
+    endif()
+    set_target_properties(${target} PROPERTIES VTR_VERSION_NOTE ON)
     get_target_property(kind ${target} TYPE)
     if(kind STREQUAL "EXECUTABLE")
         set(desc "file_type 1\n")

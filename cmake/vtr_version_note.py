@@ -120,7 +120,14 @@ struct VtrNote {{
 #else
 #define VTR_NOTE_RETAIN
 #endif
-__attribute__((section(".note.vantrel"), used, aligned(4))) VTR_NOTE_RETAIN
+// Clang's AddressSanitizer would pad the note with a red zone inside the
+// section.
+#if defined(__clang__)
+#define VTR_NOTE_PLAIN __attribute__((no_sanitize("address")))
+#else
+#define VTR_NOTE_PLAIN
+#endif
+__attribute__((section(".note.vantrel"), used, aligned(4))) VTR_NOTE_RETAIN VTR_NOTE_PLAIN
 static const VtrNote vtrVersionNote = {{8, {size}, 1, "Vantrel", {{{body}}}}};
 """.format(padded=len(padded), size=len(desc), body=body)
 

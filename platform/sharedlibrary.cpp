@@ -60,17 +60,14 @@ void SharedLibrary::close() noexcept {
 
 void* SharedLibrary::symbol(const char* name) {
     if (!handle_) {
-        fail(Error::NotOpen, std::string("biblioth\xE8que non charg\xE9"
-                                         "e, ") +
-                                 name + " introuvable");
+        fail(Error::NotOpen,
+             std::string("biblioth\xE8que non charg\351e, ") + name + " introuvable");
         return nullptr;
     }
     ::dlerror();
     void* address = ::dlsym(handle_, name);
     if (!address) {
-        fail(Error::MissingSymbol, std::string("point d'entr\xE9"
-                                               "e ") +
-                                       name + " absent");
+        fail(Error::MissingSymbol, std::string("point d'entr\351e ") + name + " absent");
         return nullptr;
     }
     error_ = Error::None;

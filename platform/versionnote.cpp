@@ -21,6 +21,13 @@ constexpr std::uint16_t kFormat = 1;
 constexpr std::uint64_t kMaxNoteArea = 1u << 20;
 constexpr std::uint64_t kMaxSections = 1u << 16;
 
+// \351 is \xE9 (e acute), written so where a hex digit follows.
+constexpr char kNoteTronquee[] = "note de version tronqu\351e";
+constexpr char kNoteEndommagee[] = "note de version endommag\351e";
+constexpr char kSectionsTronquees[] = "table des sections tronqu\351e";
+constexpr char kNomsEndommages[] = "table des noms de sections endommag\351e";
+constexpr char kSegmentsTronques[] = "table des segments tronqu\351e";
+
 char asciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
@@ -148,9 +155,7 @@ public:
         std::string why;
         if (!decodeVersionNote(found.front(), out.note, why)) {
             out.status = VersionNoteRead::Status::Refused;
-            out.reason = "note de version endommag\xE9"
-                         "e (" +
-                         why + ")";
+            out.reason = std::string(kNoteEndommagee) + " (" + why + ")";
             return;
         }
         out.status = VersionNoteRead::Status::Read;
@@ -229,9 +234,7 @@ private:
 
     bool section(std::uint64_t index, Section& s) {
         unsigned char b[sizeof(Elf64_Shdr)];
-        if (!src_.read(shoff_ + index * shentsize_, b, shentsize_))
-            return fail("table des sections tronqu\xE9"
-                        "e");
+        if (!src_.read(shoff_ + index * shentsize_, b, shentsize_)) return fail(kSectionsTronquees);
         s.name = order_.u32(b);
         s.type = order_.u32(b + 4);
         if (wide_) {
@@ -271,16 +274,13 @@ private:
         if (count == 0) return segmentAreas(areas);
         if (count > kMaxSections)
             return fail("en-t\xEAte ELF endommag\xE9 (" + number(count) + " sections)");
-        if (!src_.contains(shoff_, count * shentsize_))
-            return fail("table des sections tronqu\xE9"
-                        "e");
+        if (!src_.contains(shoff_, count * shentsize_)) return fail(kSectionsTronquees);
         if (strIndex == SHN_UNDEF || strIndex >= count)
             return fail("en-t\xEAte ELF endommag\xE9 (table des noms de sections)");
         Section names;
         if (!section(strIndex, names)) return false;
         if (names.type != SHT_STRTAB || !src_.contains(names.offset, names.size))
-            return fail("table des noms de sections endommag\xE9"
-                        "e");
+            return fail(kNomsEndommages);
 
         constexpr std::size_t want = sizeof kSectionName; // with the zero
         for (std::uint64_t i = 1; i < count; ++i) {
@@ -288,19 +288,13 @@ private:
             if (!section(i, s)) return false;
             if (s.name >= names.size || names.size - s.name < want) continue;
             char text[want];
-            if (!src_.read(names.offset + s.name, text, want))
-                return fail("table des noms de sections endommag\xE9"
-                            "e");
+            if (!src_.read(names.offset + s.name, text, want)) return fail(kNomsEndommages);
             if (std::memcmp(text, kSectionName, want) != 0) continue;
             if (s.type != SHT_NOTE)
                 return fail(std::string("la section ") + kSectionName + " n'est pas une note");
             if (s.size > kMaxNoteArea)
-                return fail("note de version endommag\xE9"
-                            "e (" +
-                            number(s.size) + " octets)");
-            if (!src_.contains(s.offset, s.size))
-                return fail("note de version tronqu\xE9"
-                            "e");
+                return fail(std::string(kNoteEndommagee) + " (" + number(s.size) + " octets)");
+            if (!src_.contains(s.offset, s.size)) return fail(kNoteTronquee);
             areas.push_back({s.offset, s.size, s.align});
         }
         return true;
@@ -312,13 +306,10 @@ private:
             return fail("en-t\xEAte ELF endommag\xE9 (taille des segments " + number(phentsize_) +
                         ")");
         if (!src_.contains(phoff_, std::uint64_t{phnum_} * phentsize_))
-            return fail("table des segments tronqu\xE9"
-                        "e");
+            return fail(kSegmentsTronques);
         for (std::uint64_t i = 0; i < phnum_; ++i) {
             unsigned char b[sizeof(Elf64_Phdr)];
-            if (!src_.read(phoff_ + i * phentsize_, b, phentsize_))
-                return fail("table des segments tronqu\xE9"
-                            "e");
+            if (!src_.read(phoff_ + i * phentsize_, b, phentsize_)) return fail(kSegmentsTronques);
             if (order_.u32(b) != PT_NOTE) continue;
             Area a;
             if (wide_) {
@@ -341,31 +332,29 @@ private:
     // Collects the descriptors of our notes in one area.
     bool notesIn(const Area& area, std::vector<std::vector<unsigned char>>& found) {
         std::vector<unsigned char> bytes(static_cast<std::size_t>(area.size));
-        if (!src_.read(area.offset, bytes.data(), bytes.size()))
-            return fail("note de version tronqu\xE9"
-                        "e");
+        if (!src_.read(area.offset, bytes.data(), bytes.size())) return fail(kNoteTronquee);
         // Entries are padded to 4 bytes, or to 8 in an area aligned so.
         const std::uint64_t align = area.align == 8 ? 8 : 4;
         auto padded = [align](std::uint64_t n) { return (n + align - 1) / align * align; };
         std::uint64_t at = 0;
         const std::uint64_t end = bytes.size();
         while (at < end) {
-            if (end - at < 12)
-                return fail("note de version tronqu\xE9"
-                            "e");
+            if (end - at < 12) {
+                // Padding at the end of the area is not a note.
+                if (std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(),
+                                [](unsigned char b) { return b == 0; }))
+                    break;
+                return fail(kNoteTronquee);
+            }
             const std::uint64_t namesz = order_.u32(&bytes[at]);
             const std::uint64_t descsz = order_.u32(&bytes[at + 4]);
             const std::uint32_t type = order_.u32(&bytes[at + 8]);
             // Offsets from the area's start, which is aligned; 32-bit sizes
             // in 64-bit arithmetic cannot overflow.
             const std::uint64_t name = at + 12;
-            if (namesz > end - name)
-                return fail("note de version tronqu\xE9"
-                            "e");
+            if (namesz > end - name) return fail(kNoteTronquee);
             const std::uint64_t desc = padded(name + namesz);
-            if (desc > end || descsz > end - desc)
-                return fail("note de version tronqu\xE9"
-                            "e");
+            if (desc > end || descsz > end - desc) return fail(kNoteTronquee);
             at = std::min(padded(desc + descsz), end);
             if (namesz == sizeof kOwner && type == kNoteType &&
                 std::memcmp(&bytes[name], kOwner, sizeof kOwner) == 0)

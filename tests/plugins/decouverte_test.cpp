@@ -174,12 +174,10 @@ TEST(Decouverte, TakesTheSoundTypeAndRefusesTheRest) {
         {"vtrtexte.so", "n'est pas un fichier ELF"},
         {"vtrvide.so", "n'est pas un fichier ELF"},
         {"VTRAUTREMACHINE.SO", "autre machine (machine ELF 183 au lieu de 62)"},
-        {"vtrnoteabimee.so", "note de version tronqu\xE9"
-                             "e"},
+        {"vtrnoteabimee.so", "note de version tronqu\351e"},
         {"vtrformatinconnu.so", "format 9 inconnu"},
         {"vtrtronque.so", "tronqu\xE9"},
-        {"vtrsansfabrique.so", "point d'entr\xE9"
-                               "e GetObjectFactory absent"},
+        {"vtrsansfabrique.so", "point d'entr\351e GetObjectFactory absent"},
         {"vtrnonresolue.so", "undefined symbol: vtrFonctionQuePersonneNeFournit"},
         {"vtrsansnote.so", "pas de type de classement"},
     };

@@ -54,8 +54,7 @@ TEST(SharedLibrary, FindsSymbolsAndSaysWhichIsMissing) {
     EXPECT_NE(lib.symbol("VtrRessource"), nullptr);
     EXPECT_EQ(lib.function<PFN_GetObjectFactory>(kGetObjectFactoryName), nullptr);
     EXPECT_EQ(lib.error(), Error::MissingSymbol);
-    EXPECT_NE(lib.message().find("vtrsansfabrique.so : point d'entr\xE9"
-                                 "e GetObjectFactory absent"),
+    EXPECT_NE(lib.message().find("vtrsansfabrique.so : point d'entr\351e GetObjectFactory absent"),
               std::string::npos)
         << lib.message();
     // Hidden symbols stay hidden.

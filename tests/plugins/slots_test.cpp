@@ -238,7 +238,7 @@ TEST_F(Slots, CallersTablesAreReadInTheirOrder) {
     void* score = nullptr;
     ASSERT_EQ(fabrique_->CreerObjet(TYPE_SCORE, &score), VTR_S_OK);
     static_cast<IScore*>(score)->Serialize(reinterpret_cast<IArchive*>(&archive));
-    EXPECT_EQ(appels, (std::vector<std::string>{"IsStoring", "Read 6"}));
+    EXPECT_EQ(appels, (std::vector<std::string>{"IsStoring", "IsLoading", "Read 6"}));
     static_cast<IScore*>(score)->Release();
 
     appels.clear();

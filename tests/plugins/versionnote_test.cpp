@@ -67,6 +67,14 @@ TEST(VersionNoteImage, FindsItsNoteAmongOthersInAnAlignedSegment) {
     EXPECT_EQ(*r.note.value("print"), "Feuilles|3");
 }
 
+TEST(VersionNoteImage, ZeroPaddingAfterTheNotesIsNotANote) {
+    Image i;
+    i.notes.insert(i.notes.end(), 8, 0);
+    EXPECT_TRUE(lire(i.octets()).ok());
+    i.notes.back() = 1;
+    EXPECT_EQ(lire(i.octets()).status, Status::Refused);
+}
+
 TEST(VersionNoteImage, ValuesAndVersionWord) {
     Image i;
     Descripteur d;
@@ -159,19 +167,15 @@ TEST(VersionNoteImage, RefusesDamagedAndForeignFiles) {
          "autre machine (ELF 32 bits au lieu de 64)"},
         {"big-endian file", avec([](Image& i) { i.little = false; }), "ordre des octets inverse"},
         {"object file", avec([](Image& i) { i.type = ET_REL; }), "ni biblioth\xE8que ni programme"},
-        {"section table cut", Bytes(bon.begin(), bon.end() - 10),
-         "table des sections tronqu\xE9"
-         "e"},
+        {"section table cut", Bytes(bon.begin(), bon.end() - 10), "table des sections tronqu\351e"},
         {"section entry size", patch(58, {12, 0}), "taille des sections 12"},
         {"name table index", patch(62, {9, 0}), "table des noms de sections"},
         {"note section type", avec([](Image& i) { i.sectionType = SHT_PROGBITS; }),
          "n'est pas une note"},
         {"descriptor beyond section", patch(notes + 4, {0xFF, 0xFF, 0, 0}),
-         "note de version tronqu\xE9"
-         "e"},
+         "note de version tronqu\351e"},
         {"name beyond section", patch(notes, {0xF0, 0xFF, 0xFF, 0xFF}),
-         "note de version tronqu\xE9"
-         "e"},
+         "note de version tronqu\351e"},
         {"two notes", avec([&](Image& i) { i.notes = deux; }), "plusieurs notes de version"},
         {"format 2", desc([](Descripteur& d) { d.format = 2; }), "format 2 inconnu"},
         {"descriptor cut", descBrut(coupe), "descripteur tronqu\xE9"},

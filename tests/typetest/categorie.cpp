@@ -65,7 +65,7 @@ public:
         Appel("ICategorie::Serialize");
         if (!archive) return;
         unsigned char b = static_cast<unsigned char>(code_ | (sexe_ & 1) << 7);
-        if (archive->IsStoring()) {
+        if (Stocke(archive)) {
             Ecrire(archive, &b, 1);
         } else if (Lire(archive, &b, 1) && (b & 0x7F) <= kNombre) {
             code_ = b & 0x7F;

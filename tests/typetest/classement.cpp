@@ -58,7 +58,7 @@ public:
         Appel("IClassement::Serialize");
         if (!archive) return;
         unsigned char b[2] = {static_cast<unsigned char>(valeur_), sexe_};
-        if (archive->IsStoring()) {
+        if (Stocke(archive)) {
             Ecrire(archive, b, 2);
         } else if (Lire(archive, b, 2) && b[0] <= kDernier && b[1] <= 1) {
             valeur_ = b[0];

@@ -9,6 +9,7 @@ namespace typetest {
 namespace {
 char tampon[256];
 const char* dernier = "";
+std::int32_t fautes = 0;
 } // namespace
 
 void Appel(const char* nom) noexcept {
@@ -24,9 +25,17 @@ const char* Texte(std::string_view texte) noexcept {
     return tampon;
 }
 
+bool Stocke(IArchive* archive) noexcept {
+    const bool stocke = archive->IsStoring() != 0;
+    if ((archive->IsLoading() != 0) == stocke) ++fautes;
+    return stocke;
+}
+
 bool Lire(IArchive* archive, void* octets, std::uint32_t longueur) noexcept {
     std::memset(octets, 0, longueur);
-    return archive->Read(octets, longueur) == longueur;
+    if (archive->Read(octets, longueur) == longueur) return true;
+    ++fautes;
+    return false;
 }
 
 void Ecrire(IArchive* archive, const void* octets, std::uint32_t longueur) noexcept {
@@ -38,6 +47,9 @@ std::int32_t ObjetsVivants() noexcept {
 }
 const char* DernierAppel() noexcept {
     return dernier;
+}
+std::int32_t FautesArchive() noexcept {
+    return fautes;
 }
 
 } // namespace typetest

@@ -25,7 +25,7 @@ public:
         Appel("IFormatMatch::Serialize");
         if (!archive) return;
         unsigned char b = static_cast<unsigned char>(cle());
-        if (archive->IsStoring()) {
+        if (Stocke(archive)) {
             Ecrire(archive, &b, 1);
         } else {
             cle_ = (Lire(archive, &b, 1) && b < kNombre) ? b : 0;

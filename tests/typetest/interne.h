@@ -14,7 +14,10 @@ void Appel(const char* nom) noexcept;
 // Copies a text into the shared buffer and returns it.
 const char* Texte(std::string_view texte) noexcept;
 
-// Fixed-length archive access; false when the archive gave fewer bytes.
+// Whether the archive stores; counts a fault when IsLoading says the same.
+bool Stocke(IArchive* archive) noexcept;
+// Fixed-length archive access; false (and a fault) when the archive gave
+// fewer bytes.
 bool Lire(IArchive* archive, void* octets, std::uint32_t longueur) noexcept;
 void Ecrire(IArchive* archive, const void* octets, std::uint32_t longueur) noexcept;
 

@@ -35,7 +35,7 @@ public:
         Appel("ILicence::Serialize");
         if (!archive) return;
         unsigned char b[4];
-        if (archive->IsStoring()) {
+        if (Stocke(archive)) {
             for (int i = 0; i < 4; ++i)
                 b[i] = static_cast<unsigned char>(numero_ >> (8 * i));
             Ecrire(archive, b, 4);

@@ -49,7 +49,7 @@ public:
         if (!archive) return;
         unsigned char b[4] = {gagnes_, perdus_, static_cast<unsigned char>(points_),
                               static_cast<unsigned char>(points_ >> 8)};
-        if (archive->IsStoring()) {
+        if (Stocke(archive)) {
             Ecrire(archive, b, 4);
         } else if (Lire(archive, b, 4)) {
             gagnes_ = b[0];

@@ -45,7 +45,7 @@ public:
         Appel("IScore::Serialize");
         if (!archive) return;
         unsigned char b[6] = {marques_, sets_, jeux_[0], jeux_[1], jeux_[2], jeux_[3]};
-        if (archive->IsStoring()) {
+        if (Stocke(archive)) {
             Ecrire(archive, b, 6);
             return;
         }

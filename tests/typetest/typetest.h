@@ -19,6 +19,9 @@ VTR_RESULT CreerFabrique(IObjectFactory** out) noexcept;
 std::int32_t ObjetsVivants() noexcept;
 // "Interface::Operation" of the last call into any object.
 const char* DernierAppel() noexcept;
+// Archives seen to misbehave: a Read that gave fewer bytes than asked,
+// IsLoading equal to IsStoring.
+std::int32_t FautesArchive() noexcept;
 // The version given to the last accepted SetVersion.
 std::uint8_t VersionCourante() noexcept;
 const void* Ressource(const char* type, std::uint32_t id, std::uint32_t* size) noexcept;
