@@ -41,7 +41,10 @@ def version(text, what, top):
 
 
 def to_1252(utf8_hex, what):
-    text = bytes.fromhex(utf8_hex).decode("utf-8")
+    try:
+        text = bytes.fromhex(utf8_hex).decode("utf-8")
+    except (ValueError, UnicodeDecodeError):
+        fail("%s is not UTF-8 text" % what)
     try:
         return text.encode("cp1252")
     except UnicodeEncodeError:

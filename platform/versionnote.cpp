@@ -20,6 +20,7 @@ constexpr std::uint16_t kFormat = 1;
 // A version block is a few hundred bytes; larger note areas are not ours.
 constexpr std::uint64_t kMaxNoteArea = 1u << 20;
 constexpr std::uint64_t kMaxSections = 1u << 16;
+constexpr std::uint64_t kMaxNames = 16u << 20;
 
 // \351 is \xE9 (e acute), written so where a hex digit follows.
 constexpr char kNoteTronquee[] = "note de version tronqu\351e";
@@ -232,9 +233,8 @@ private:
         std::uint64_t align = 0;
     };
 
-    bool section(std::uint64_t index, Section& s) {
-        unsigned char b[sizeof(Elf64_Shdr)];
-        if (!src_.read(shoff_ + index * shentsize_, b, shentsize_)) return fail(kSectionsTronquees);
+    Section decode(const unsigned char* b) const {
+        Section s;
         s.name = order_.u32(b);
         s.type = order_.u32(b + 4);
         if (wide_) {
@@ -248,7 +248,7 @@ private:
             s.link = order_.u32(b + 24);
             s.align = order_.u32(b + 32);
         }
-        return true;
+        return s;
     }
 
     // Where the notes may be: the sections named ".note.vantrel" when the
@@ -266,30 +266,31 @@ private:
         std::uint64_t strIndex = shstrndx_;
         if (count == 0 || strIndex == SHN_XINDEX) {
             // Extended numbering: the real values sit in section 0.
-            Section zero;
-            if (!section(0, zero)) return false;
+            unsigned char b[sizeof(Elf64_Shdr)];
+            if (!src_.read(shoff_, b, shentsize_)) return fail(kSectionsTronquees);
+            const Section zero = decode(b);
             if (count == 0) count = zero.size;
             if (strIndex == SHN_XINDEX) strIndex = zero.link;
         }
         if (count == 0) return segmentAreas(areas);
         if (count > kMaxSections)
             return fail("en-t\xEAte ELF endommag\xE9 (" + number(count) + " sections)");
-        if (!src_.contains(shoff_, count * shentsize_)) return fail(kSectionsTronquees);
         if (strIndex == SHN_UNDEF || strIndex >= count)
             return fail("en-t\xEAte ELF endommag\xE9 (table des noms de sections)");
-        Section names;
-        if (!section(strIndex, names)) return false;
-        if (names.type != SHT_STRTAB || !src_.contains(names.offset, names.size))
-            return fail(kNomsEndommages);
+        // The table and the section names, each in one read.
+        std::vector<unsigned char> table(static_cast<std::size_t>(count * shentsize_));
+        if (!src_.read(shoff_, table.data(), table.size())) return fail(kSectionsTronquees);
+        const Section noms = decode(&table[strIndex * shentsize_]);
+        if (noms.type != SHT_STRTAB || noms.size > kMaxNames) return fail(kNomsEndommages);
+        std::vector<char> names(static_cast<std::size_t>(noms.size));
+        if (!src_.read(noms.offset, names.data(), names.size())) return fail(kNomsEndommages);
 
         constexpr std::size_t want = sizeof kSectionName; // with the zero
         for (std::uint64_t i = 1; i < count; ++i) {
-            Section s;
-            if (!section(i, s)) return false;
-            if (s.name >= names.size || names.size - s.name < want) continue;
-            char text[want];
-            if (!src_.read(names.offset + s.name, text, want)) return fail(kNomsEndommages);
-            if (std::memcmp(text, kSectionName, want) != 0) continue;
+            const Section s = decode(&table[i * shentsize_]);
+            if (s.name >= names.size() || names.size() - s.name < want ||
+                std::memcmp(&names[s.name], kSectionName, want) != 0)
+                continue;
             if (s.type != SHT_NOTE)
                 return fail(std::string("la section ") + kSectionName + " n'est pas une note");
             if (s.size > kMaxNoteArea)

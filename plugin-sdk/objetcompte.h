@@ -1,8 +1,8 @@
 #pragma once
 // What every ranking-type library does the same way: reference counting,
 // QueryInterface that offers nothing, creation that never throws, and the
-// exported entry point. Header only; each library gets its own copy, with
-// its own count of live objects.
+// exported entry point. Header only; each shared library gets its own copy,
+// with its own count of live objects.
 
 #include <cstdint>
 #include <new>

@@ -155,7 +155,6 @@ protected:
     void SetUp() override {
         TypeSousTest& t = Type();
         ASSERT_TRUE(t.erreur.empty()) << t.erreur;
-        if (t.vivants) vivants_ = t.vivants();
         ASSERT_EQ(t.obtenir(&fabrique_), VTR_S_OK);
         ASSERT_NE(fabrique_, nullptr);
         ASSERT_EQ(fabrique_->SetVersion(static_cast<std::uint8_t>(t.version)), VTR_S_OK);
@@ -165,7 +164,7 @@ protected:
             EXPECT_EQ(fabrique_->Release(), 0u);
         }
         if (Type().vivants) {
-            EXPECT_EQ(Type().vivants(), vivants_) << "objects left alive";
+            EXPECT_EQ(Type().vivants(), 0) << "objects left alive";
         }
     }
 
@@ -188,7 +187,6 @@ protected:
     }
 
     IObjectFactory* fabrique_ = nullptr;
-    std::int32_t vivants_ = 0;
 };
 
 TEST_F(Conformite, DeclaresItsTypeInItsNote) {
