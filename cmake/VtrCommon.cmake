@@ -122,13 +122,13 @@ function(vtr_version_note target)
     endif()
 
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/vtr_notes)
-    set(spec ${dir}/${target}.txt)
+    set(description ${dir}/${target}.txt)
     set(out ${dir}/${target}_note.cpp)
-    file(GENERATE OUTPUT ${spec} CONTENT "${desc}")
+    file(GENERATE OUTPUT ${description} CONTENT "${desc}")
     set(script ${CMAKE_SOURCE_DIR}/cmake/vtr_version_note.py)
     add_custom_command(OUTPUT ${out}
-                       COMMAND ${Python3_EXECUTABLE} ${script} ${spec} ${out}
-                       DEPENDS ${spec} ${script}
+                       COMMAND ${Python3_EXECUTABLE} ${script} ${description} ${out}
+                       DEPENDS ${description} ${script}
                        COMMENT "Version note of ${target}" VERBATIM)
     target_sources(${target} PRIVATE ${out})
 endfunction()
