@@ -3,6 +3,7 @@
 // drawing surface takes them, the bounds of their measures, and the store
 // put back to the section its caller had chosen.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,20 @@ constexpr int kMesureMax = 5000;
 VtrStylo versSurface(const CStylo& stylo);
 VtrPolice versSurface(const CPolice& police);
 
-// A pair of the section in the store's units, each value held between min
-// (device units) and kMesureMax tenths converted to those units.
+// The key holds a value one of whose first n fields is not a number (a
+// field the value stops before is not damaged: it reads as 0).
+bool abime(const CFichierIni& ini, std::string_view cle, int champs);
+
+// The store's reads, except that a damaged value takes the default as a
+// missing one does.
+void lireHexa(const CFichierIni& ini, std::string_view cle, std::uint32_t& valeur,
+              std::uint32_t defaut);
+void lireStylo(const CFichierIni& ini, std::string_view cle, CStylo& stylo, int style,
+               int largeur, std::uint32_t couleur);
+void lirePolice(const CFichierIni& ini, std::string_view cle, CPolice& police, int points,
+                int graisse, int famille, std::string_view nom);
+// A pair in the store's units, each value held between min (device units)
+// and kMesureMax tenths converted to those units.
 VtrTaille lirePaire(const CFichierIni& ini, std::string_view cle, int defautX, int defautY,
                     int min);
 

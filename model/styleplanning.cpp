@@ -46,24 +46,24 @@ bool CStylePlanning::Charger(CFichierIni& ini, std::string_view section,
     const style::SectionChoisie choix(ini, section, metriques);
     LibererObjets();
     const std::uint32_t texte = GetCouleurSysteme(COULEUR_TEXTE_FENETRE);
-    ini.LireHexa("col_Joueur", m_ColJoueur, texte);
-    ini.LireHexa("col_HighLight", m_ColHighLight, GetCouleurSysteme(COULEUR_SURBRILLANCE));
-    ini.LireHexa("col_HighLightText", m_ColHighLightText,
+    style::lireHexa(ini, "col_Joueur", m_ColJoueur, texte);
+    style::lireHexa(ini, "col_HighLight", m_ColHighLight, GetCouleurSysteme(COULEUR_SURBRILLANCE));
+    style::lireHexa(ini, "col_HighLightText", m_ColHighLightText,
                  GetCouleurSysteme(COULEUR_TEXTE_SURBRILLANCE));
-    ini.LireHexa("col_Fond", m_ColFond, GetCouleurSysteme(COULEUR_FENETRE));
-    ini.LireHexa("col_Titre", m_ColTitre, texte);
-    ini.LireHexa("col_Ref", m_ColRef, texte);
-    ini.LireStylo("hpen_Ligne", m_PenLigne, STYLO_PLEIN, 0, texte);
-    ini.LireStylo("hpen_Pointille", m_PenPointille, STYLO_POINTILLE, 0, texte);
-    ini.LirePolice("hfont_Titre", m_FontTitre, 14, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Legende", m_FontLegende, 10, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Joueur", m_FontJoueur, 10, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Epreuve", m_FontEpreuve, 8, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Ref", m_FontRef, 8, kNormal, kSwiss, kArial);
+    style::lireHexa(ini, "col_Fond", m_ColFond, GetCouleurSysteme(COULEUR_FENETRE));
+    style::lireHexa(ini, "col_Titre", m_ColTitre, texte);
+    style::lireHexa(ini, "col_Ref", m_ColRef, texte);
+    style::lireStylo(ini, "hpen_Ligne", m_PenLigne, STYLO_PLEIN, 0, texte);
+    style::lireStylo(ini, "hpen_Pointille", m_PenPointille, STYLO_POINTILLE, 0, texte);
+    style::lirePolice(ini, "hfont_Titre", m_FontTitre, 14, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Legende", m_FontLegende, 10, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Joueur", m_FontJoueur, 10, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Epreuve", m_FontEpreuve, 8, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Ref", m_FontRef, 8, kNormal, kSwiss, kArial);
     m_SizMarge = style::lirePaire(ini, "siz_Marge", 20, 20, 0);
     m_SizLegende = style::lirePaire(ini, "siz_Legende", 80, 38, 0);
     m_SizCreneau = style::lirePaire(ini, "siz_Creneau", 254, 74, 1);
-    ini.LireHexa("bfJoueur", m_bfJoueur, 0x4200006);
+    style::lireHexa(ini, "bfJoueur", m_bfJoueur, 0x4200006);
     const int debut = m_Debut, fin = m_Fin;
     lireMinutes(ini, "Debut", m_Debut, 1, kMinutesJour - 1);
     lireMinutes(ini, "Fin", m_Fin, 1, kMinutesJour - 1);

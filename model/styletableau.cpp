@@ -43,28 +43,28 @@ bool CStyleTableau::Charger(CFichierIni& ini, std::string_view section,
     const style::SectionChoisie choix(ini, section, metriques);
     LibererObjets();
     const std::uint32_t texte = GetCouleurSysteme(COULEUR_TEXTE_FENETRE);
-    ini.LireHexa("col_Joueur", m_ColJoueur, texte);
-    ini.LireHexa("col_JoueurEntrant", m_ColJoueurEntrant, 0xFF0000);
-    ini.LireHexa("col_InfoEntrant", m_ColInfoEntrant, 0xFF0000);
-    ini.LireHexa("col_Score", m_ColScore, texte);
-    ini.LireHexa("col_QualifieEntrant", m_ColQualifieEntrant, 0xFF0080);
-    ini.LireHexa("col_QualifieSortant", m_ColQualifieSortant, 0xFF0000);
-    ini.LireHexa("col_HighLight", m_ColHighLight, GetCouleurSysteme(COULEUR_SURBRILLANCE));
-    ini.LireHexa("col_HighLightText", m_ColHighLightText,
+    style::lireHexa(ini, "col_Joueur", m_ColJoueur, texte);
+    style::lireHexa(ini, "col_JoueurEntrant", m_ColJoueurEntrant, 0xFF0000);
+    style::lireHexa(ini, "col_InfoEntrant", m_ColInfoEntrant, 0xFF0000);
+    style::lireHexa(ini, "col_Score", m_ColScore, texte);
+    style::lireHexa(ini, "col_QualifieEntrant", m_ColQualifieEntrant, 0xFF0080);
+    style::lireHexa(ini, "col_QualifieSortant", m_ColQualifieSortant, 0xFF0000);
+    style::lireHexa(ini, "col_HighLight", m_ColHighLight, GetCouleurSysteme(COULEUR_SURBRILLANCE));
+    style::lireHexa(ini, "col_HighLightText", m_ColHighLightText,
                  GetCouleurSysteme(COULEUR_TEXTE_SURBRILLANCE));
-    ini.LireHexa("col_TeteSerie", m_ColTeteSerie, 0x2020FF);
-    ini.LireHexa("col_Fond", m_ColFond, GetCouleurSysteme(COULEUR_FENETRE));
-    ini.LireHexa("col_Titre", m_ColTitre, texte);
-    ini.LireHexa("col_Ref", m_ColRef, texte);
-    ini.LireStylo("hpen_Ligne", m_PenLigne, STYLO_POINTILLE, 0,
+    style::lireHexa(ini, "col_TeteSerie", m_ColTeteSerie, 0x2020FF);
+    style::lireHexa(ini, "col_Fond", m_ColFond, GetCouleurSysteme(COULEUR_FENETRE));
+    style::lireHexa(ini, "col_Titre", m_ColTitre, texte);
+    style::lireHexa(ini, "col_Ref", m_ColRef, texte);
+    style::lireStylo(ini, "hpen_Ligne", m_PenLigne, STYLO_POINTILLE, 0,
                   GetCouleurSysteme(COULEUR_TEXTE_GRIS));
-    ini.LireStylo("hpen_LigneLock", m_PenLigneLock, STYLO_PLEIN, 0, texte);
-    ini.LirePolice("hfont_Joueur", m_FontJoueur, 10, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Score", m_FontScore, 8, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Ordre", m_FontOrdre, 8, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Qualifie", m_FontQualifie, 10, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Titre", m_FontTitre, 14, kNormal, kSwiss, kArial);
-    ini.LirePolice("hfont_Ref", m_FontRef, 8, kNormal, kSwiss, kArial);
+    style::lireStylo(ini, "hpen_LigneLock", m_PenLigneLock, STYLO_PLEIN, 0, texte);
+    style::lirePolice(ini, "hfont_Joueur", m_FontJoueur, 10, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Score", m_FontScore, 8, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Ordre", m_FontOrdre, 8, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Qualifie", m_FontQualifie, 10, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Titre", m_FontTitre, 14, kNormal, kSwiss, kArial);
+    style::lirePolice(ini, "hfont_Ref", m_FontRef, 8, kNormal, kSwiss, kArial);
     // A box needs a size for the views to divide by; gaps and margins are
     // not negative.
     m_SizMarge = style::lirePaire(ini, "siz_Marge", 42, 11, 0);
@@ -73,10 +73,10 @@ bool CStyleTableau::Charger(CFichierIni& ini, std::string_view section,
     m_SizInter = style::lirePaire(ini, "siz_Inter", 11, 0, 0);
     m_SizPetit = style::lirePaire(ini, "siz_Petit", 2, 2, 0);
     m_SizEtiquette = style::lirePaire(ini, "siz_Etiquette", 60, 8, 0);
-    ini.LireHexa("bfJoueurEntrant", m_bfJoueurEntrant, 0x40000027);
-    ini.LireHexa("bfInfoEntrant", m_bfInfoEntrant, 0x20000080);
-    ini.LireHexa("bfJoueur", m_bfJoueur, 10);
-    ini.LireHexa("bfScore", m_bfScore, 0xC08E000);
+    style::lireHexa(ini, "bfJoueurEntrant", m_bfJoueurEntrant, 0x40000027);
+    style::lireHexa(ini, "bfInfoEntrant", m_bfInfoEntrant, 0x20000080);
+    style::lireHexa(ini, "bfJoueur", m_bfJoueur, 10);
+    style::lireHexa(ini, "bfScore", m_bfScore, 0xC08E000);
     ini.LireOctet("bfOptions", m_bfOptions, 0);
     return style::lireNom(ini);
 }
