@@ -24,7 +24,8 @@ using testtypes::Ref;
 struct Texte {
     std::unique_ptr<char[]> octets;
     std::string nom;
-    Texte(const std::string& t, std::string n) : octets(new char[t.size() + 1]), nom(std::move(n)) {
+    Texte(const std::string& t, std::string n)
+        : octets(std::make_unique<char[]>(t.size() + 1)), nom(std::move(n)) {
         std::memcpy(octets.get(), t.c_str(), t.size() + 1);
     }
     const char* c_str() const { return octets.get(); }
