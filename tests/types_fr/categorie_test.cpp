@@ -189,6 +189,7 @@ TEST_F(Categories, AtteindreCountsFromTheFirstEntry) {
     EXPECT_EQ(c->GetCode(), 40);
     EXPECT_EQ(c.enumeration()->Atteindre(6), nullptr);
     EXPECT_TRUE(c->IsVide());
+    EXPECT_EQ(c.enumeration()->Atteindre(-1), nullptr); // entry 0 is no value
     EXPECT_EQ(c.enumeration()->Atteindre(-2), nullptr);
 }
 

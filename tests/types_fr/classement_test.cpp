@@ -457,9 +457,12 @@ TEST(ClassementFft, AtteindrePlacesOnAPositionOfTheNames) {
     EXPECT_STREQ(c->GetTexte(), "NC");
     EXPECT_EQ(e->Atteindre(77), static_cast<void*>(c.get()));
     EXPECT_STREQ(c->GetTexte(), "N1");
-    EXPECT_EQ(e->Atteindre(1), static_cast<void*>(c.get()));
-    EXPECT_TRUE(c->IsVide());
-    for (std::int16_t n : {0, -1, 78, 32767}) {
+    for (std::int16_t n : {0, 1}) {
+        c->SetTexte("15", SEXE_HOMME);
+        EXPECT_EQ(e->Atteindre(n), static_cast<void*>(c.get()));
+        EXPECT_TRUE(c->IsVide());
+    }
+    for (std::int16_t n : {-1, 78, 32767}) {
         c->SetTexte("15", SEXE_HOMME);
         EXPECT_EQ(e->Atteindre(n), nullptr) << n;
         EXPECT_TRUE(c->IsVide()) << n;

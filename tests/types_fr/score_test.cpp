@@ -328,6 +328,11 @@ TEST(Ligue, NumbersNamesAndEnumeration) {
         EXPECT_TRUE(l->IsVide());
         EXPECT_NE(e->Atteindre(36), nullptr);
         EXPECT_EQ(l->GetNumero(), 35);
+        EXPECT_NE(e->Atteindre(0), nullptr);
+        EXPECT_TRUE(l->IsVide());
+        l->SetNumero(3);
+        EXPECT_EQ(e->Atteindre(-1), nullptr);
+        EXPECT_TRUE(l->IsVide());
         EXPECT_EQ(e->Atteindre(37), nullptr);
         EXPECT_TRUE(l->IsVide());
     }

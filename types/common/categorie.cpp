@@ -9,7 +9,7 @@ namespace vtrtypes {
 
 void* Categorie::creer(const ContexteObjets& contexte) {
     auto* c = new (std::nothrow) Categorie(contexte.categories);
-    return c ? c->interfacePrincipale() : nullptr;
+    return c ? c->Principal() : nullptr;
 }
 
 ICategorie* Categorie::SetCode(std::int16_t code, std::uint8_t sex) {
@@ -147,17 +147,18 @@ void* Categorie::Premier() {
 void* Categorie::Suivant() {
     if (index_ + 1 < table_->taille()) {
         ++index_;
-        return interfacePrincipale();
+        return Principal();
     }
     index_ = 0;
     return nullptr;
 }
 
 void* Categorie::Atteindre(std::int16_t n) {
+    // Entry n + 1: entry 0, the empty category, is no value to reach.
     const std::int32_t cible = n + 1;
-    if (cible >= 0 && static_cast<std::size_t>(cible) < table_->taille()) {
+    if (n >= 0 && static_cast<std::size_t>(cible) < table_->taille()) {
         index_ = static_cast<std::size_t>(cible);
-        return interfacePrincipale();
+        return Principal();
     }
     index_ = 0;
     return nullptr;

@@ -3,13 +3,13 @@
 
 #include <memory>
 
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/fabrique.h"
-#include "types/common/objetcompte.h"
 #include "types/common/tablecategories.h"
 
 namespace vtrtypes {
 
-class Categorie final : public ObjetCompte<Categorie, ICategorie, IEnumType> {
+class Categorie final : public VtrObjetCompte<Categorie, ICategorie, IEnumType> {
 public:
     explicit Categorie(std::shared_ptr<const TableCategories> table) : table_(std::move(table)) {}
     static void* creer(const ContexteObjets& contexte);

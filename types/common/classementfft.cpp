@@ -39,7 +39,7 @@ const char* serieFft(const EchelleFft& echelle, std::int32_t v, std::uint8_t sex
 
 void* ClassementFft::creer(const EchelleFft& echelle, const ContexteObjets& contexte) {
     auto* c = new (std::nothrow) ClassementFft(echelle, contexte.bibliotheque);
-    return c ? c->interfacePrincipale() : nullptr;
+    return c ? c->Principal() : nullptr;
 }
 
 IClassement* ClassementFft::SetMoyenne(IClassement** members, std::uint8_t count) {
@@ -190,7 +190,7 @@ void* ClassementFft::Suivant() {
     membres_ = 0;
     if (valeur_ == EchelleFft::kVide) {
         valeur_ = echelle_.valeurNC;
-        return interfacePrincipale();
+        return Principal();
     }
     if (valeur_ <= EchelleFft::kN1) {
         valeur_ = EchelleFft::kVide;
@@ -199,19 +199,19 @@ void* ClassementFft::Suivant() {
     std::int32_t v = valeur_ - EchelleFft::kPas;
     if (sexe_ == SEXE_FEMME && v <= kN50 && v >= kN36) v = kN35;
     valeur_ = static_cast<std::int16_t>(v);
-    return interfacePrincipale();
+    return Principal();
 }
 
 void* ClassementFft::Atteindre(std::int16_t n) {
     membres_ = 0;
-    // n - 1 is the position in the table of names; position 0 is unset.
-    const std::int32_t position = n - 1;
-    if (position < 0 || position > echelle_.nombre) {
+    // n - 1 is a position in the table of names; n of 0 or 1 gives position
+    // 0, unset.
+    if (n < 0 || n > echelle_.nombre + 1) {
         valeur_ = EchelleFft::kVide;
         return nullptr;
     }
-    valeur_ = position == 0 ? EchelleFft::kVide : echelle_.valeur(position);
-    return interfacePrincipale();
+    valeur_ = n <= 1 ? EchelleFft::kVide : echelle_.valeur(n - 1);
+    return Principal();
 }
 
 } // namespace vtrtypes

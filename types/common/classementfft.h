@@ -2,13 +2,13 @@
 // A ranking on one of the French tennis scales, with the average of a team
 // or pair and the walk through the scale.
 
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/echellefft.h"
 #include "types/common/fabrique.h"
-#include "types/common/objetcompte.h"
 
 namespace vtrtypes {
 
-class ClassementFft final : public ObjetCompte<ClassementFft, IClassement, IEnumType> {
+class ClassementFft final : public VtrObjetCompte<ClassementFft, IClassement, IEnumType> {
 public:
     ClassementFft(const EchelleFft& echelle, const Bibliotheque& bibliotheque)
         : echelle_(echelle), bibliotheque_(bibliotheque) {}

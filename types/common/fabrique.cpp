@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "types/common/objetcompte.h"
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/tablecategories.h"
 
 namespace vtrtypes {
 namespace {
 
-class Fabrique final : public ObjetCompte<Fabrique, IObjectFactory> {
+class Fabrique final : public VtrObjetCompte<Fabrique, IObjectFactory> {
 public:
     Fabrique(Bibliotheque& bibliotheque, std::shared_ptr<const TableCategories> categories)
         : bibliotheque_(bibliotheque), categories_(std::move(categories)) {}

@@ -32,7 +32,7 @@ const TableFormats kFormatsEquipes{kLignesEquipes, 1};
 
 void* FormatMatch::creer(const TableFormats& table) {
     auto* f = new (std::nothrow) FormatMatch(table);
-    return f ? f->interfacePrincipale() : nullptr;
+    return f ? f->Principal() : nullptr;
 }
 
 IFormatMatch* FormatMatch::SetCle(std::uint8_t key) {
@@ -80,7 +80,7 @@ void* FormatMatch::Premier() {
 void* FormatMatch::Suivant() {
     if (position_ + 1 < table_.nombre) {
         ++position_;
-        return interfacePrincipale();
+        return Principal();
     }
     position_ = 0;
     return nullptr;
@@ -89,7 +89,7 @@ void* FormatMatch::Suivant() {
 void* FormatMatch::Atteindre(std::int16_t n) {
     if (n >= 0 && n <= table_.nombre) {
         position_ = n;
-        return interfacePrincipale();
+        return Principal();
     }
     position_ = 0;
     return nullptr;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/fabrique.h"
-#include "types/common/objetcompte.h"
 
 namespace vtrtypes {
 
@@ -24,7 +24,7 @@ extern const TableFormats kFormatsTennis;
 // Team encounters: the one format "normal".
 extern const TableFormats kFormatsEquipes;
 
-class FormatMatch final : public ObjetCompte<FormatMatch, IFormatMatch, IEnumType> {
+class FormatMatch final : public VtrObjetCompte<FormatMatch, IFormatMatch, IEnumType> {
 public:
     explicit FormatMatch(const TableFormats& table) : table_(table) {}
     static void* creer(const TableFormats& table);

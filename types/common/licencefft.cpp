@@ -20,7 +20,7 @@ char lettreCle(std::uint32_t numero) {
 
 void* LicenceFft::creer(const ContexteObjets&) {
     auto* l = new (std::nothrow) LicenceFft();
-    return l ? l->interfacePrincipale() : nullptr;
+    return l ? l->Principal() : nullptr;
 }
 
 ILicence* LicenceFft::SetTexte(const char* text, std::int32_t) {

@@ -1,12 +1,12 @@
 #pragma once
 // The French tennis licence number: seven digits and a check letter.
 
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/fabrique.h"
-#include "types/common/objetcompte.h"
 
 namespace vtrtypes {
 
-class LicenceFft final : public ObjetCompte<LicenceFft, ILicence> {
+class LicenceFft final : public VtrObjetCompte<LicenceFft, ILicence> {
 public:
     static void* creer(const ContexteObjets& contexte);
 

@@ -54,7 +54,7 @@ const TableLigues kLiguesFft{kNomsLiguesFft, 36};
 
 void* Ligue::creer(const TableLigues& table) {
     auto* l = new (std::nothrow) Ligue(table);
-    return l ? l->interfacePrincipale() : nullptr;
+    return l ? l->Principal() : nullptr;
 }
 
 ILigue* Ligue::SetNumero(std::int16_t number) {
@@ -89,16 +89,17 @@ void* Ligue::Premier() {
 void* Ligue::Suivant() {
     if (numero_ < table_.nombre) {
         ++numero_;
-        return interfacePrincipale();
+        return Principal();
     }
     numero_ = 0;
     return nullptr;
 }
 
 void* Ligue::Atteindre(std::int16_t n) {
-    if (n >= 1 && n <= table_.nombre) {
-        numero_ = n - 1;
-        return interfacePrincipale();
+    // The number n - 1; 0 and 1 give no league rather than a number below the table.
+    if (n >= 0 && n <= table_.nombre) {
+        numero_ = n > 0 ? n - 1 : 0;
+        return Principal();
     }
     numero_ = 0;
     return nullptr;

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/fabrique.h"
-#include "types/common/objetcompte.h"
 
 namespace vtrtypes {
 
@@ -16,7 +16,7 @@ struct TableLigues {
 // The 36 leagues of the French federation.
 extern const TableLigues kLiguesFft;
 
-class Ligue final : public ObjetCompte<Ligue, ILigue, IEnumType> {
+class Ligue final : public VtrObjetCompte<Ligue, ILigue, IEnumType> {
 public:
     explicit Ligue(const TableLigues& table) : table_(table) {}
     static void* creer(const TableLigues& table);

@@ -92,7 +92,7 @@ const ReglesPoule kPouleEquipes{2,          ajouterEquipes, texteEquipes,
 
 void* PointsPoule::creer(const ReglesPoule& regles, const char* const* titres) {
     auto* p = new (std::nothrow) PointsPoule(regles, titres);
-    return p ? p->interfacePrincipale() : nullptr;
+    return p ? p->Principal() : nullptr;
 }
 
 VTR_BOOL PointsPoule::AjouterMatch(std::int16_t sign, IScore* score, IFormatMatch* format) {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/fabrique.h"
-#include "types/common/objetcompte.h"
 #include "types/common/texte.h"
 
 namespace vtrtypes {
@@ -30,7 +30,7 @@ extern const ReglesPoule kPouleTennis;
 // Team points, match difference.
 extern const ReglesPoule kPouleEquipes;
 
-class PointsPoule final : public ObjetCompte<PointsPoule, IPointsPoule> {
+class PointsPoule final : public VtrObjetCompte<PointsPoule, IPointsPoule> {
 public:
     // titres: one title a column, the library's own strings.
     PointsPoule(const ReglesPoule& regles, const char* const* titres)

@@ -18,7 +18,7 @@ std::uint8_t cleDe(IFormatMatch* format) {
 
 void* Score::creer(const ReglesScore& regles) {
     auto* s = new (std::nothrow) Score(regles);
-    return s ? s->interfacePrincipale() : nullptr;
+    return s ? s->Principal() : nullptr;
 }
 
 VTR_BOOL Score::SetTexte(const char* text, VTR_BOOL walkover, VTR_BOOL retired,

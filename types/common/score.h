@@ -1,14 +1,14 @@
 #pragma once
 // The score of one match (or, in team events, of one encounter).
 
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/etatscore.h"
 #include "types/common/fabrique.h"
-#include "types/common/objetcompte.h"
 #include "types/common/reglesscore.h"
 
 namespace vtrtypes {
 
-class Score final : public ObjetCompte<Score, IScore> {
+class Score final : public VtrObjetCompte<Score, IScore> {
 public:
     explicit Score(const ReglesScore& regles) : regles_(regles) {}
     static void* creer(const ReglesScore& regles);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "plugin-sdk/objetcompte.h"
 #include "types/common/categorie.h"
 #include "types/common/classementfft.h"
 #include "types/common/fabrique.h"
@@ -10,6 +11,7 @@
 #include "types/common/ligue.h"
 #include "types/common/pointspoule.h"
 #include "types/common/score.h"
+#include "types/common/verifreglesfft.h"
 #include "types/fr/textesfr.h"
 
 namespace {
@@ -35,16 +37,19 @@ void* creerPoule(const ContexteObjets&) {
 }
 
 const Service kServices[] = {
-    {TYPE_LICENCE, LicenceFft::creer},  {TYPE_CLASSEMENT, creerClassement},
-    {TYPE_CATEGORIE, Categorie::creer}, {TYPE_SCORE, creerScore},
-    {TYPE_FORMAT_MATCH, creerFormat},   {TYPE_LIGUE, creerLigue},
-    {TYPE_POINTS_POULE, creerPoule},    {TYPE_CATEGORIE_BIS, Categorie::creer},
+    {TYPE_LICENCE, LicenceFft::creer},      {TYPE_CLASSEMENT, creerClassement},
+    {TYPE_CATEGORIE, Categorie::creer},     {TYPE_SCORE, creerScore},
+    {TYPE_FORMAT_MATCH, creerFormat},       {TYPE_LIGUE, creerLigue},
+    {TYPE_POINTS_POULE, creerPoule},        {TYPE_VERIF_REGLES, VerifReglesFft::creer},
+    {TYPE_CATEGORIE_BIS, Categorie::creer},
 };
 
 Bibliotheque bibliotheque{"FFT", 2, kServices, std::size(kServices), 2};
 
-} // namespace
-
-VTR_EXPORT VTR_RESULT VTR_CALL GetObjectFactory(IObjectFactory** out) {
+VTR_RESULT creer(IObjectFactory** out) noexcept {
     return creerFabrique(bibliotheque, out);
 }
+
+} // namespace
+
+VTR_DEFINE_GET_OBJECT_FACTORY(creer)
