@@ -27,12 +27,12 @@ const Bibliotheque kBibliotheques[] = {
      Plugin::fr,
      2,
      {TYPE_LICENCE, TYPE_CLASSEMENT, TYPE_CATEGORIE, TYPE_SCORE, TYPE_FORMAT_MATCH, TYPE_LIGUE,
-      TYPE_POINTS_POULE, TYPE_VERIF_REGLES, TYPE_CATEGORIE_BIS}},
+      TYPE_POINTS_POULE, TYPE_CATEGORIE_BIS}},
     {"VtrTypesFrTeam32",
      Plugin::frTeam,
      1,
      {TYPE_LICENCE, TYPE_CLASSEMENT, TYPE_CATEGORIE, TYPE_SCORE, TYPE_FORMAT_MATCH, TYPE_LIGUE,
-      TYPE_POINTS_POULE, TYPE_VERIF_REGLES}},
+      TYPE_POINTS_POULE}},
 };
 
 void PrintTo(const Bibliotheque& b, std::ostream* os) {

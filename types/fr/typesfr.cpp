@@ -11,7 +11,6 @@
 #include "types/common/ligue.h"
 #include "types/common/pointspoule.h"
 #include "types/common/score.h"
-#include "types/common/verifreglesfft.h"
 #include "types/fr/textesfr.h"
 
 namespace {
@@ -40,7 +39,7 @@ const Service kServices[] = {
     {TYPE_LICENCE, LicenceFft::creer},      {TYPE_CLASSEMENT, creerClassement},
     {TYPE_CATEGORIE, Categorie::creer},     {TYPE_SCORE, creerScore},
     {TYPE_FORMAT_MATCH, creerFormat},       {TYPE_LIGUE, creerLigue},
-    {TYPE_POINTS_POULE, creerPoule},        {TYPE_VERIF_REGLES, VerifReglesFft::creer},
+    {TYPE_POINTS_POULE, creerPoule},
     {TYPE_CATEGORIE_BIS, Categorie::creer},
 };
 

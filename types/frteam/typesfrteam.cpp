@@ -12,7 +12,6 @@
 #include "types/common/ligue.h"
 #include "types/common/pointspoule.h"
 #include "types/common/score.h"
-#include "types/common/verifreglesfft.h"
 #include "types/frteam/textesfrteam.h"
 
 namespace {
@@ -41,7 +40,7 @@ const Service kServices[] = {
     {TYPE_LICENCE, LicenceFft::creer},  {TYPE_CLASSEMENT, creerClassement},
     {TYPE_CATEGORIE, Categorie::creer}, {TYPE_SCORE, creerScore},
     {TYPE_FORMAT_MATCH, creerFormat},   {TYPE_LIGUE, creerLigue},
-    {TYPE_POINTS_POULE, creerPoule},    {TYPE_VERIF_REGLES, VerifReglesFft::creer},
+    {TYPE_POINTS_POULE, creerPoule},
 };
 
 Bibliotheque bibliotheque{"FFTeq", 1, kServices, std::size(kServices), 1};
