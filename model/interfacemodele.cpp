@@ -1,0 +1,22 @@
+#include "model/interfacemodele.h"
+
+namespace {
+
+IInterfaceModele& ParDefaut() {
+    static IInterfaceModele defaut;
+    return defaut;
+}
+
+IInterfaceModele* enVigueur = nullptr;
+
+} // namespace
+
+IInterfaceModele& InterfaceModele() { return enVigueur ? *enVigueur : ParDefaut(); }
+
+void SetInterfaceModele(IInterfaceModele* interface) { enVigueur = interface; }
+
+CInterfaceModeleFixee::CInterfaceModeleFixee(IInterfaceModele& interface) : m_Avant(enVigueur) {
+    enVigueur = &interface;
+}
+
+CInterfaceModeleFixee::~CInterfaceModeleFixee() { enVigueur = m_Avant; }
