@@ -165,6 +165,7 @@ void CJoueur::Formater(std::string& texte, std::uint32_t champs,
                 const std::uint32_t champsMembre =
                     (champs & ~(CHAMP_PRENOM | CHAMP_CLASSEMENT | CHAMP_ASSIMILE)) | CHAMP_INITIALE;
                 std::string membres;
+                bool premier = true;
                 for (int i = 0; i < m_NbEquipiers; ++i) {
                     const CJoueur* membre = document ? document->GetJoueur(GetEquipier(i)) : nullptr;
                     if (!membre) continue;
@@ -175,8 +176,9 @@ void CJoueur::Formater(std::string& texte, std::uint32_t champs,
                         t = membre->m_Nom.Get();
                     else
                         membre->Formater(t, champsMembre, document);
-                    if (!membres.empty()) membres += " / ";
+                    if (!premier) membres += " / ";
                     membres += t;
+                    premier = false;
                 }
                 Ajouter(texte, membres);
             }
