@@ -1,9 +1,19 @@
 // The document's message lines.
 #include "model/docvantrel.h"
 
+#include <map>
+
 #include "model/chaineformat.h"
 #include "model/chaines.h"
 #include "model/interfacemodele.h"
+#include "model/nombres.h"
+#include "model/valeurstype.h"
+
+namespace {
+
+constexpr std::uint32_t IDS_INSCRITS_EPREUVE = 5042;
+
+} // namespace
 
 int CDocVantrel::GetIndexDocument() const { return InterfaceModele().GetIndexDocument(*this); }
 
@@ -45,4 +55,39 @@ void CDocVantrel::SetTitreMessages(std::string_view titre) {
 void CDocVantrel::DocumentFerme(int position) {
     m_Messages.DocumentFerme(position);
     NotifierMessages();
+}
+
+int CDocVantrel::AfficherInscritsParClassement(int e) {
+    const CEpreuve* epreuve = GetEpreuve(e);
+    if (!epreuve || epreuve->IsEquipe() || !m_Types) return 0;
+    FermerMessages();
+    CClassement echelle(m_Types);
+    if (echelle.IsNul()) return 0;
+    std::map<std::int32_t, int> comptes;
+    echelle.Premier();
+    while (echelle.Suivant()) comptes[echelle->GetValeur()] = 0;
+    int inscrits = 0;
+    for (int j = GetNbJoueurs() - 1; j >= 0; --j) {
+        const CJoueur& joueur = *m_Joueurs[static_cast<std::size_t>(j)];
+        if (!joueur.IsInscrit(e)) continue;
+        ++inscrits;
+        const CClassement& classement = joueur.GetClassement();
+        if (IsVideType(classement)) continue;
+        if (auto it = comptes.find(classement->GetValeur()); it != comptes.end()) ++it->second;
+    }
+    m_Messages.SetTitre(ChargerChaineFormat1(IDS_INSCRITS_EPREUVE, epreuve->GetNom()));
+    echelle->SetTexte(nullptr, static_cast<std::uint8_t>(epreuve->m_Flags & 3));
+    echelle.Premier();
+    while (echelle.Suivant()) {
+        const auto it = comptes.find(echelle->GetValeur());
+        if (it == comptes.end() || it->second == 0) continue;
+        std::string ligne(TexteType(echelle->GetTexte()));
+        ligne += " :\t";
+        vtr::AjouterEntier(ligne, it->second);
+        AfficherMessage(ligne, -1, e, -1, -1, POSITION_DOCUMENT);
+    }
+    std::string total = "Total :\t";
+    vtr::AjouterEntier(total, inscrits);
+    AfficherMessage(total, -1, e, -1, -1, POSITION_DOCUMENT);
+    return inscrits;
 }

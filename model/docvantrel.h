@@ -163,6 +163,11 @@ public:
     // later positions move down.
     void DocumentFerme(int position);
 
+    // Listings: each starts a new messages window.
+    // The players registered in an individual event, counted per ranking;
+    // the number registered (0 for a team event).
+    int AfficherInscritsParClassement(int epreuve);
+
     // ---- Planning ----
     // The cache no longer holds: it is emptied, and so are the players'
     // current matches.
