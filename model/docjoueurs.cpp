@@ -78,9 +78,12 @@ int CDocVantrel::AjouterJoueur(int index, const CJoueur& joueur, const CDocVantr
     if (index < 0 || index > GetNbJoueurs()) return -1;
     if (!joueur.Verifier(VERIFIER_AJOUT, *this, -1)) return -1;
 
-    for (const auto& epreuve : m_Epreuves)
-        for (int t = 0; t < epreuve->GetNbTableaux(); ++t)
-            DecalerAjout(*epreuve->GetTableau(t), index);
+    // Appending moves nothing: every reference names a player before it.
+    const bool decaler = index < GetNbJoueurs();
+    if (decaler)
+        for (const auto& epreuve : m_Epreuves)
+            for (int t = 0; t < epreuve->GetNbTableaux(); ++t)
+                DecalerAjout(*epreuve->GetTableau(t), index);
 
     auto copie = std::make_unique<CJoueur>(joueur);
     copie->m_DateModif = CDate::Aujourdhui();
@@ -90,11 +93,13 @@ int CDocVantrel::AjouterJoueur(int index, const CJoueur& joueur, const CDocVantr
     m_Joueurs.insert(m_Joueurs.begin() + index, std::move(copie));
 
     // The new team's members already name the players as they now stand.
-    for (const auto& autre : m_Joueurs) {
-        if (!autre->IsEquipe() || autre.get() == &nouveau) continue;
-        for (int i = 0; i < autre->m_NbEquipiers; ++i) {
-            std::int16_t& membre = autre->m_Equipiers[static_cast<std::size_t>(i)];
-            if (membre >= index) ++membre;
+    if (decaler) {
+        for (const auto& autre : m_Joueurs) {
+            if (!autre->IsEquipe() || autre.get() == &nouveau) continue;
+            for (int i = 0; i < autre->m_NbEquipiers; ++i) {
+                std::int16_t& membre = autre->m_Equipiers[static_cast<std::size_t>(i)];
+                if (membre >= index) ++membre;
+            }
         }
     }
     if (nouveau.IsEquipe()) {
