@@ -50,17 +50,129 @@ function(vtr_add_gtest name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-                         PROPERTIES ENVIRONMENT "VTR_BIN_DIR=${VTR_OUTPUT_DIR};VTR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+                         TEST_LIST ${name}_TESTS)
+    # The discovery script splits list values, so an environment of two
+    # variables is set on the discovered tests by a script of our own run
+    # after it.
+    set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${env_script}
+         "if(${name}_TESTS)\n"
+         "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT\n"
+         "    \"VTR_BIN_DIR=${VTR_OUTPUT_DIR};VTR_SOURCE_DIR=${CMAKE_SOURCE_DIR}\")\n"
+         "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Gives a library or program its version note (file version, product
 # version, translation, string values such as "Types=FFT|2"), read by the
 # host without loading the file.
 #   vtr_version_note(<target> FILE_VERSION a.b.c.d PRODUCT_VERSION a.b.c.d
-#                    [TRANSLATION 040C04E4] [STRINGS "Key=Value" ...])
-# Values are written in UTF-8 here and stored as Windows-1252.
+#                    [TRANSLATION 040C04E4 ...] [STRINGS "Key=Value" ...])
+# Values are written in UTF-8 here and stored as Windows-1252; they may hold
+# ";" and "|". An empty value is stored and counts as absent when read.
 function(vtr_version_note target)
-    # Filled in with the version note generator.
+    # A second note would make the file's declarations ambiguous.
+    get_target_property(done ${target} VTR_VERSION_NOTE)
+    if(done)
+        message(FATAL_ERROR "vtr_version_note: ${target} has a version note already")
+    endif()
+    set_target_properties(${target} PROPERTIES VTR_VERSION_NOTE ON)
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "EXECUTABLE")
+        set(desc "file_type 1\n")
+    elseif(kind STREQUAL "SHARED_LIBRARY" OR kind STREQUAL "MODULE_LIBRARY")
+        set(desc "file_type 2\n")
+    else()
+        message(FATAL_ERROR "vtr_version_note: ${target} is neither a program nor a shared library")
+    endif()
+    # Arguments are walked one by one: cmake_parse_arguments would split
+    # values at their semicolons.
+    set(mode "")
+    set(seen "")
+    math(EXPR last "${ARGC} - 1")
+    foreach(i RANGE 1 ${last})
+        set(arg "${ARGV${i}}")
+        if(arg STREQUAL "FILE_VERSION" OR arg STREQUAL "PRODUCT_VERSION"
+           OR arg STREQUAL "TRANSLATION" OR arg STREQUAL "STRINGS")
+            set(mode ${arg})
+            list(APPEND seen ${arg})
+        elseif(mode STREQUAL "FILE_VERSION" OR mode STREQUAL "PRODUCT_VERSION")
+            if(NOT arg MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
+                message(FATAL_ERROR "vtr_version_note: ${mode} '${arg}' is not a.b.c.d")
+            endif()
+            string(TOLOWER ${mode} item)
+            string(APPEND desc "${item} ${arg}\n")
+            set(mode "")
+        elseif(mode STREQUAL "TRANSLATION")
+            if(NOT arg MATCHES "^[0-9A-Fa-f]+$")
+                message(FATAL_ERROR "vtr_version_note: TRANSLATION '${arg}' is not hex")
+            endif()
+            string(APPEND desc "translation ${arg}\n")
+        elseif(mode STREQUAL "STRINGS")
+            string(FIND "${arg}" "=" eq)
+            if(eq LESS 1)
+                message(FATAL_ERROR "vtr_version_note: '${arg}' is not Key=Value")
+            endif()
+            string(SUBSTRING "${arg}" 0 ${eq} key)
+            math(EXPR from "${eq} + 1")
+            string(SUBSTRING "${arg}" ${from} -1 value)
+            # Hex keeps every byte and character out of the way of CMake and
+            # of generator expressions.
+            string(HEX "${key}" key)
+            string(HEX "${value}" value)
+            string(APPEND desc "string ${key} ${value}\n")
+        else()
+            message(FATAL_ERROR "vtr_version_note: unexpected '${arg}'")
+        endif()
+    endforeach()
+    if(NOT "FILE_VERSION" IN_LIST seen OR NOT "PRODUCT_VERSION" IN_LIST seen)
+        message(FATAL_ERROR "vtr_version_note: ${target} needs FILE_VERSION and PRODUCT_VERSION")
+    endif()
+
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/vtr_notes)
+    set(description ${dir}/${target}.txt)
+    set(out ${dir}/${target}_note.cpp)
+    file(GENERATE OUTPUT ${description} CONTENT "${desc}")
+    set(script ${CMAKE_SOURCE_DIR}/cmake/vtr_version_note.py)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${Python3_EXECUTABLE} ${script} ${description} ${out}
+                       DEPENDS ${description} ${script}
+                       COMMENT "Version note of ${target}" VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# Compiles a file into a target as a byte table (resources such as the
+# sample tournament):
+#   vtr_embed_file(<target> SYMBOL <name> FILE <path>)
+# The target may then  #include "vtr_embed/<name>.h"  which declares
+#   extern const unsigned char <name>[];   (one zero byte after the data)
+#   inline constexpr std::uint32_t <name>_size;
+function(vtr_embed_file target)
+    cmake_parse_arguments(ARG "" "SYMBOL;FILE" "" ${ARGN})
+    if(NOT ARG_SYMBOL OR NOT ARG_FILE)
+        message(FATAL_ERROR "vtr_embed_file: SYMBOL and FILE are required")
+    endif()
+    get_filename_component(file ${ARG_FILE} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/vtr_embed_${target})
+    set(header ${dir}/vtr_embed/${ARG_SYMBOL}.h)
+    set(body ${dir}/vtr_embed/${ARG_SYMBOL}.cpp)
+    set(script ${CMAKE_SOURCE_DIR}/cmake/vtr_embed_file.py)
+    file(MAKE_DIRECTORY ${dir}/vtr_embed)
+    add_custom_command(OUTPUT ${header} ${body}
+                       COMMAND ${Python3_EXECUTABLE} ${script} ${ARG_SYMBOL} ${file} ${header} ${body}
+                       DEPENDS ${file} ${script}
+                       COMMENT "Embedding ${ARG_FILE} as ${ARG_SYMBOL}" VERBATIM)
+    target_sources(${target} PRIVATE ${header} ${body})
+    target_include_directories(${target} PRIVATE ${dir})
+endfunction()
+
+# GCC gives the function-local statics of library templates (the tables of
+# std::to_chars) "unique" binding, which makes a library impossible to
+# unload; plug-ins that are loaded for one call and freed must not have it.
+function(vtr_plugin_unloadable target)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 endfunction()
 
 # A ranking-type or other plug-in: a shared library with the deliverable's
@@ -72,6 +184,7 @@ function(vtr_add_plugin name)
     set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
                           VISIBILITY_INLINES_HIDDEN ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    vtr_plugin_unloadable(${name})
     if(NOT VTR_SANITIZE)
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "plugin-sdk/vtrcall.h"
 
@@ -24,9 +26,10 @@ constexpr const char* kVtrRessourceName = "VtrRessource";
 
 inline const void* VtrChercherRessource(const VtrRessource* table, std::uint32_t count,
                                         const char* type, std::uint32_t id,
-                                        std::uint32_t* size) {
+                                        std::uint32_t* size) noexcept {
     for (std::uint32_t i = 0; i < count; ++i)
-        if (table[i].id == id && type && std::strcmp(table[i].type, type) == 0) {
+        if (table[i].id == id && type && table[i].type &&
+            std::strcmp(table[i].type, type) == 0) {
             if (size) *size = table[i].size;
             return table[i].data;
         }
@@ -37,6 +40,23 @@ inline const void* VtrChercherRessource(const VtrRessource* table, std::uint32_t
 // Defines the exported lookup of a library over its table.
 #define VTR_DEFINE_RESSOURCES(table)                                                         \
     VTR_EXPORT const void* VTR_CALL VtrRessource(const char* type, std::uint32_t id,         \
-                                                 std::uint32_t* size) {                      \
+                                                 std::uint32_t* size) noexcept {             \
         return VtrChercherRessource(table, sizeof(table) / sizeof(table[0]), type, id, size); \
     }
+
+// Host side: the bytes of a resource through a library's lookup (found
+// with dlsym under kVtrRessourceName); empty when the library or the
+// resource is missing.
+inline std::string_view VtrLireRessource(PFN_VtrRessource lookup, const char* type,
+                                         std::uint32_t id) noexcept {
+    if (!lookup) return {};
+    std::uint32_t size = 0;
+    const void* data = lookup(type, id, &size);
+    if (!data) return {};
+    return {static_cast<const char*>(data), size};
+}
+
+// A string resource, copied (Windows-1252); empty when absent.
+inline std::string VtrChargerChaine(PFN_VtrRessource lookup, std::uint32_t id) {
+    return std::string(VtrLireRessource(lookup, VTR_RT_STRING, id));
+}
