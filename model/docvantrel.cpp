@@ -6,6 +6,7 @@
 
 #include "model/chaineformat.h"
 #include "model/chaines.h"
+#include "model/fichierini.h"
 #include "model/interfacemodele.h"
 #include "platform/random.h"
 
@@ -26,17 +27,6 @@ void SupprimerFichier(const std::string& chemin) {
     std::filesystem::remove(chemin, erreur);
 }
 
-// A version byte of the settings: digits only, else the default.
-std::uint8_t LireVersion(const std::string& texte, std::uint8_t defaut) {
-    if (texte.empty() || texte.size() > 3) return defaut;
-    int v = 0;
-    for (char c : texte) {
-        if (c < '0' || c > '9') return defaut;
-        v = v * 10 + (c - '0');
-    }
-    return v <= 255 ? static_cast<std::uint8_t>(v) : defaut;
-}
-
 } // namespace
 
 std::uint16_t TirerAleatoire() { return static_cast<std::uint16_t>(vtr::random().next()); }
@@ -46,10 +36,11 @@ CDocVantrel::CDocVantrel() {
     std::string premier;
     std::uint8_t versionPremier = 0;
     const bool aPremier = hote.GetPremierType(premier, versionPremier);
-    const std::string nom = hote.LireParametre(SECTION_PARAMETRES, "Types", premier);
-    const std::uint8_t version = LireVersion(
-        hote.LireParametre(SECTION_PARAMETRES, "TypesVersion", std::to_string(versionPremier)),
-        versionPremier);
+    const CFichierIni parametres(hote.GetCheminParametres(), SECTION_PARAMETRES);
+    const std::string nom = parametres.GetChaine("Types", premier);
+    const int lue = parametres.LireEntier("TypesVersion", versionPremier);
+    const std::uint8_t version = lue >= 0 && lue <= 255 ? static_cast<std::uint8_t>(lue)
+                                                        : versionPremier;
     if (!ChargerType(nom, version) && aPremier) ChargerType(premier, versionPremier);
 }
 

@@ -1,5 +1,7 @@
 #include "model/interfacemodele.h"
 
+#include "platform/paths.h"
+
 namespace {
 
 IInterfaceModele& ParDefaut() {
@@ -10,6 +12,8 @@ IInterfaceModele& ParDefaut() {
 IInterfaceModele* enVigueur = nullptr;
 
 } // namespace
+
+std::string IInterfaceModele::GetCheminParametres() const { return vtr::settingsFile(); }
 
 IInterfaceModele& InterfaceModele() { return enVigueur ? *enVigueur : ParDefaut(); }
 

@@ -4,7 +4,8 @@
 // tournaments, the clipboard, the application's ranking-type slots and
 // settings, and the plug-in side of a tournament for the rules checks. The
 // shell installs its implementation; without one the defaults below answer
-// (no window, every question answered yes, no ranking type, no settings).
+// (no window, every question answered yes, no ranking type, the program's
+// settings file).
 
 #include <cstdint>
 #include <string>
@@ -59,11 +60,8 @@ public:
         return false;
     }
 
-    // A key of the settings file, or the default.
-    virtual std::string LireParametre(std::string_view /*section*/, std::string_view /*cle*/,
-                                      std::string_view defaut) const {
-        return std::string(defaut);
-    }
+    // The settings file ("vantrel.ini" where the program keeps it).
+    virtual std::string GetCheminParametres() const;
 
     // The tournament as plug-ins see it, and the host function table of a
     // call; without a table the ranking type's rules checks are not run.

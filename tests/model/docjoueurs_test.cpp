@@ -38,7 +38,7 @@ TEST_F(DocJoueurs, TheDocumentBindsTheTypeOfTheSettingsAndReleasesIt) {
     EXPECT_EQ(doc.GetVersionTypeServie(), 1);
     EXPECT_EQ(hote.m_types.m_references, 2);
     {
-        hote.m_parametres["Settings/Types"] = "AUTRE";
+        hote.SetParametre("Settings", "Types", "AUTRE");
         CDocVantrel second;
         // An unknown type in the settings falls back to the first slot.
         EXPECT_EQ(second.GetTypes(), &hote.m_types);

@@ -1,18 +1,20 @@
 #pragma once
 // The program around the model, for tests: it serves one ranking type
-// ("TEST", version 1) from a CTypesModele, answers settings from a table and
-// questions with a chosen answer, and records the message boxes, questions
-// and message notifications it receives. It installs itself for its life.
+// ("TEST", version 1) from a CTypesModele, keeps its settings file in a
+// private folder, answers questions with a chosen answer, and records the
+// message boxes, questions and message notifications it receives. It
+// installs itself for its life.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/chaines.h"
 #include "model/docvantrel.h"
+#include "model/fichierini.h"
 #include "model/interfacemodele.h"
+#include "platform/tempdir.h"
 #include "typesmodele.h"
 
 class CHoteModele : public IInterfaceModele {
@@ -46,10 +48,12 @@ public:
         version = 1;
         return true;
     }
-    std::string LireParametre(std::string_view section, std::string_view cle,
-                              std::string_view defaut) const override {
-        const auto it = m_parametres.find(std::string(section) + "/" + std::string(cle));
-        return it == m_parametres.end() ? std::string(defaut) : it->second;
+    std::string GetCheminParametres() const override {
+        return m_dossier.filePath("vantrel.ini");
+    }
+    // Writes a key of the settings file.
+    void SetParametre(std::string_view section, std::string_view cle, std::string_view valeur) {
+        CFichierIni(GetCheminParametres(), section).EcrireChaine(cle, valeur);
     }
     void ViderPressePapiersBoite() override { ++m_pressePapiersVides; }
     FonctionsHote* GetFonctionsHote() override {
@@ -62,7 +66,7 @@ public:
     CTypesModele m_types;
     std::vector<std::uint32_t> m_boites;
     std::vector<std::pair<std::uint32_t, std::string>> m_questions;
-    std::map<std::string, std::string> m_parametres;
+    vtr::TempDir m_dossier{"vtrmodele"};
     bool m_reponse = true;
     bool m_avecTable = false;
     int m_position = 0;
