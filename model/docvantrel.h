@@ -19,11 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "model/boite.h"
 #include "model/court.h"
 #include "model/epreuve.h"
 #include "model/infostournoi.h"
 #include "model/joueur.h"
 #include "model/lignesmessages.h"
+#include "model/referenceboite.h"
 
 class CBoite;
 class CTableau;
@@ -167,6 +169,21 @@ public:
     // The players registered in an individual event, counted per ranking;
     // the number registered (0 for a team event).
     int AfficherInscritsParClassement(int epreuve);
+    // The player's matches; true when a line was written.
+    bool AfficherMatchesJoueur(int joueur);
+    // Winners and finalists of every event (or of one).
+    void AfficherPalmares(int epreuve);
+    // The notes of the matches of every event (or one) and draw (or one).
+    void AfficherCommentaires(int epreuve, int tableau);
+
+    // Notes on moved matches, called before the planning changes.
+    // A player leaves a planned match for which its side was told.
+    void SignalerDeprogrammation(const ReferenceBoite& boite);
+    // A planned match gets another date or time.
+    void SignalerChangementHoraire(const ReferenceBoite& boite, const CDate& date,
+                                   const CHeure& heure);
+    // Court names of this tournament for box texts.
+    NomCourt GetNomCourt() const;
 
     // ---- Planning ----
     // The cache no longer holds: it is emptied, and so are the players'
@@ -190,6 +207,8 @@ private:
     void Lier(IObjectFactory* types, const std::string& nom, std::uint8_t version,
               std::uint8_t servie);
     void NotifierMessages();
+    // The player's text, empty for an index outside the players.
+    std::string TexteJoueur(int joueur, std::uint32_t champs) const;
     // Member slots outside the players (after a redo, a paste or a damaged
     // file) are given up, so that no team names a player that is not there.
     void NettoyerEquipiers(CJoueur& equipe) const;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ constexpr std::uint32_t EPREUVE_MIXTE = 0x02;
 constexpr std::uint32_t EPREUVE_EQUIPE = 0x04;
 
 constexpr std::uint32_t COULEUR_EPREUVE_DEFAUT = 0xFFFFFF;
+
+// An entry of CreerPoules standing for an unnumbered incoming qualifier.
+constexpr std::int16_t QUALIFIE_NON_NUMEROTE = -999;
 
 class CEpreuve {
     // First, so that the objects below are made through it.
@@ -68,6 +72,22 @@ public:
     // Inserts a copy of the model at index (0 to the draw count), linked to
     // its neighbours; refused at 63 draws (message 2062).
     bool AjouterTableau(int index, const CTableau& modele);
+    // Replaces a draw's settings and boxes by those of the given draw (of
+    // the same kind: boxes as many as its size needs); false otherwise.
+    bool ModifierTableau(int index, const CTableau& tableau);
+    // Deletes a draw; the qualifiers it sent on leave the next draw first.
+    bool SupprimerTableau(int index);
+    // Round-robin groups of the model's size inserted from index, the
+    // entries (players, or incoming qualifiers: -n for number n, -999 for
+    // an unnumbered one) dealt in turn from the last row up; the last row of
+    // group i becomes seed i + 1. The number of groups made.
+    int CreerPoules(const CDocVantrel& document, int index, std::span<const std::int16_t> entrees,
+                    const CTableau& modele);
+    // Checks the event's rules of entry, its registered players and its
+    // dates with message lines; true when nothing failed. e is the event's
+    // index, -1 to check the players of every event against it.
+    bool Verifier(CDocVantrel& document, int e) const;
+
     // Gives every box that holds a player its entry order: the first box
     // met (each draw from its last box down) a positive number, the later
     // boxes of the same player that number negated.

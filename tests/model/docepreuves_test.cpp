@@ -116,7 +116,7 @@ TEST_F(DocEpreuves, TheRegisteredPlayersCountedPerRanking) {
     Joueur("E", 0, 1);
     doc.AfficherMessage("avant", -1, -1, -1, -1, POSITION_DOCUMENT);
     EXPECT_EQ(doc.AfficherInscritsParClassement(0), 4);
-    EXPECT_EQ(TextesLignes(doc), (std::vector<std::string>{"30 :\t2", "15 :\t1", "Total :\t4"}));
+    EXPECT_EQ(TextesLignes(doc), (std::vector<std::string>{"30/5 :\t2", "NC :\t1", "Total :\t4"}));
     EXPECT_EQ(doc.GetMessages().GetTitre(), "Inscrits \xE0 l'\xE9preuve : Messieurs Seniors");
     EXPECT_EQ(doc.AfficherInscritsParClassement(1), 0);
     EXPECT_EQ(doc.AfficherInscritsParClassement(-1), 0);

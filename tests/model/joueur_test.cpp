@@ -125,7 +125,7 @@ TEST(Joueur, ObjectsAreReleasedWithThePlayer) {
 TEST(Joueur, FormatsTheAskedFieldsInTheirOrder) {
     CHoteModele hote;
     CJoueur j = Individu(&hote.m_types, "MARTIN", "Paul");
-    j.m_Classement->SetValeur(50, 0);
+    j.m_Classement->SetValeur(20, 0);
     j.m_Licence->SetTexte("0712345A", 0);
     j.m_Club = "TC Lyon";
     j.m_Naissance = CDate(3, 4, 1990);
@@ -150,7 +150,7 @@ TEST(Joueur, FormatsTheAskedFieldsInTheirOrder) {
         {CHAMP_NATIONALITE, "E"},
     };
     for (const Cas& c : cas) EXPECT_EQ(Texte(j, c.champs), c.attendu) << std::hex << c.champs;
-    j.m_ClassementDouble->SetValeur(60, 0);
+    j.m_ClassementDouble->SetValeur(10, 0);
     EXPECT_EQ(Texte(j, CHAMP_CLASSEMENT_DOUBLE), "15");
     EXPECT_EQ(Texte(j, CHAMP_CLASSEMENT_DOUBLE | CHAMP_CLASSEMENT), "15/1");
     j.m_Nationalite = "BEL";

@@ -39,18 +39,19 @@ private:
     std::uint32_t m_references = 1;
 };
 
-// The scale: values 10 to 60, the higher the better.
+// The scale, best first: as on every real scale a smaller value is a
+// better ranking.
 struct Echelon {
     std::int16_t valeur;
     const char* texte;
     const char* serie;
 };
-constexpr std::array<Echelon, 6> kEchelle{{{10, "NC", ""},
-                                           {20, "40", ""},
-                                           {30, "30/5", ""},
-                                           {40, "30", ""},
-                                           {50, "15/1", "S2"},
-                                           {60, "15", "S1"}}};
+constexpr std::array<Echelon, 6> kEchelle{{{10, "15", "S1"},
+                                           {20, "15/1", "S2"},
+                                           {30, "30", ""},
+                                           {40, "30/5", ""},
+                                           {50, "40", ""},
+                                           {60, "NC", ""}}};
 
 class Licence final : public Objet<ILicence> {
 public:
@@ -130,7 +131,7 @@ public:
     VTR_BOOL VTR_CALL IsSuperieur(IClassement* o) override { return Comparer(o) > 0; }
     VTR_BOOL VTR_CALL IsSuperieurOuEgal(IClassement* o) override { return Comparer(o) >= 0; }
     VTR_BOOL VTR_CALL IsVide() override { return m_valeur == 0; }
-    VTR_BOOL VTR_CALL IsNonClasse() override { return m_valeur == 10; }
+    VTR_BOOL VTR_CALL IsNonClasse() override { return m_valeur == 60; }
     std::int32_t VTR_CALL GetValeur() override { return m_valeur; }
     std::int32_t VTR_CALL GetSexe() override { return m_sexe; }
 
