@@ -6,11 +6,11 @@
 #include <cstdint>
 
 enum CouleurSysteme {
-    COULEUR_FENETRE = 0,         // window background
-    COULEUR_TEXTE_FENETRE,       // window text
-    COULEUR_SURBRILLANCE,        // selection background
-    COULEUR_TEXTE_SURBRILLANCE,  // selection text
-    COULEUR_TEXTE_GRIS,          // disabled text
+    COULEUR_FENETRE = 0,        // window background
+    COULEUR_TEXTE_FENETRE,      // window text
+    COULEUR_SURBRILLANCE,       // selection background
+    COULEUR_TEXTE_SURBRILLANCE, // selection text
+    COULEUR_TEXTE_GRIS,         // disabled text
     NB_COULEURS_SYSTEME
 };
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "model/peintretableau.h"
 #include "model/lecturetableau.h"
+#include "model/peintretableau.h"
 #include "model/requetespeintre.h"
 #include "model/unites.h"
 #include "platform/muldiv.h"

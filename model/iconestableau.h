@@ -9,15 +9,15 @@
 #include "plugin-sdk/surface.h"
 
 enum IconeTableau {
-    ICONE_PREVENU,     // the player was told
-    ICONE_REPONDEUR,   // a message was left on the answering machine
-    ICONE_RECOIT,      // the player receives the match
+    ICONE_PREVENU,      // the player was told
+    ICONE_REPONDEUR,    // a message was left on the answering machine
+    ICONE_RECOIT,       // the player receives the match
     ICONE_NON_PLANIFIE, // a match without a day or a time
-    ICONE_NOTE,        // the box has a note
+    ICONE_NOTE,         // the box has a note
 };
 
 struct CIconesTableau {
-    bool m_Prevenu = false;     // both notified states
+    bool m_Prevenu = false; // both notified states
     bool m_Recoit = false;
     bool m_NonPlanifie = false; // screen only
     bool m_Note = false;        // screen only

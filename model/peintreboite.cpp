@@ -4,17 +4,16 @@
 #include <cstdlib>
 
 #include "model/chaines.h"
+#include "model/lecturetableau.h"
 #include "model/nombres.h"
 #include "model/peintretableau.h"
-#include "model/lecturetableau.h"
 #include "model/requetespeintre.h"
 #include "model/stylecommun.h"
 #include "model/unites.h"
 
 namespace {
 
-constexpr std::uint32_t kTexteLigne =
-    VTR_DT_LIGNE_UNIQUE | VTR_DT_SANS_PREFIXE | VTR_DT_SANS_CLIP;
+constexpr std::uint32_t kTexteLigne = VTR_DT_LIGNE_UNIQUE | VTR_DT_SANS_PREFIXE | VTR_DT_SANS_CLIP;
 
 void Couper(std::string& texte) {
     if (texte.size() > TEXTE_PEINTRE_MAX) texte.resize(TEXTE_PEINTRE_MAX);
@@ -48,7 +47,9 @@ void CTableau::DessinerBoite(const vtr::Surface& s, const CStyleTableau& style,
     const int demi = (poule ? style.m_SizMatch.cy : H) / 2;
     const int niveau = GetNiveau(b);
     const bool sousSortants = !poule && niveau > GetNiveauSortants();
-    const NomCourt nomCourt = [&document](std::int16_t court) { return document.GetNomCourt(court); };
+    const NomCourt nomCourt = [&document](std::int16_t court) {
+        return document.GetNomCourt(court);
+    };
     const auto couleur = [&](std::uint32_t c) {
         if (!selection) s.couleurTexte(c);
     };
@@ -76,10 +77,13 @@ void CTableau::DessinerBoite(const vtr::Surface& s, const CStyleTableau& style,
                 // The winner withdrew after the match: the loser goes on.
                 const int g = std::abs(Gx);
                 const int hautCrochet = haut - (bas - haut) / 2;
-                const VtrPoint crochet[] = {
-                    {gauche + g, bas}, {gauche, bas}, {gauche, hautCrochet}, {gauche + g, hautCrochet}};
+                const VtrPoint crochet[] = {{gauche + g, bas},
+                                            {gauche, bas},
+                                            {gauche, hautCrochet},
+                                            {gauche + g, hautCrochet}};
                 s.polyligne(crochet);
-                std::string requalifie = " " + texteJoueur(boite->m_Joueur, style.m_bfJoueur) + Chaine(5086);
+                std::string requalifie =
+                    " " + texteJoueur(boite->m_Joueur, style.m_bfJoueur) + Chaine(5086);
                 Couper(requalifie);
                 s.texte(gauche, haut, requalifie, VTR_TA_GAUCHE | VTR_TA_BAS);
                 int autre = GetBoiteJoueur1(b);
@@ -129,7 +133,8 @@ void CTableau::DessinerBoite(const vtr::Surface& s, const CStyleTableau& style,
             bas_.droite -= pasIcone;
             DessinerIcone(s, ICONE_NON_PLANIFIE, bas_.droite, bas_.haut);
         }
-        if (match && (!boite->m_Date.IsVide() || !boite->m_Heure.IsVide() || boite->m_Court != -1)) {
+        if (match &&
+            (!boite->m_Date.IsVide() || !boite->m_Heure.IsVide() || boite->m_Court != -1)) {
             const vtr::EtatSauve e(s);
             s.police(style::versSurface(style.m_FontScore));
             couleur(style.m_ColScore);
@@ -142,7 +147,8 @@ void CTableau::DessinerBoite(const vtr::Surface& s, const CStyleTableau& style,
 
     if (icones.m_Recoit && sousSortants && IsMatch(*this, (b - 1) / 2)) {
         const CBoite* parent = GetBoite((b - 1) / 2);
-        if (parent && parent->GetRecoit((b & 1) ? 1 : 0)) DessinerIcone(s, ICONE_RECOIT, xIcone, yIcone);
+        if (parent && parent->GetRecoit((b & 1) ? 1 : 0))
+            DessinerIcone(s, ICONE_RECOIT, xIcone, yIcone);
     }
 
     const int numero = boite->m_NumeroEntree;

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "model/chaines.h"
-#include "model/nombres.h"
 #include "model/lecturetableau.h"
+#include "model/nombres.h"
 #include "model/requetespeintre.h"
 #include "model/stylecommun.h"
 #include "model/unites.h"
@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kColonnesPouleMax = 32;
 
-constexpr std::uint32_t kTexteLigne =
-    VTR_DT_LIGNE_UNIQUE | VTR_DT_SANS_PREFIXE | VTR_DT_SANS_CLIP;
+constexpr std::uint32_t kTexteLigne = VTR_DT_LIGNE_UNIQUE | VTR_DT_SANS_PREFIXE | VTR_DT_SANS_CLIP;
 
 void Couper(std::string& texte) {
     if (texte.size() > TEXTE_PEINTRE_MAX) texte.resize(TEXTE_PEINTRE_MAX);
@@ -42,7 +41,8 @@ void CTableau::Dessiner(const vtr::Surface& s, const CStyleTableau& style, int x
         icones.m_Prevenu = (joueurs & CHAMP_PREVENU) != 0;
         icones.m_Recoit = (joueurs & CHAMP_RECOIT) != 0;
     }
-    icones.m_NonPlanifie = vue && (style.m_bfScore & CHAMP_NON_PLANIFIE) && document.GetNbJours() != 0;
+    icones.m_NonPlanifie =
+        vue && (style.m_bfScore & CHAMP_NON_PLANIFIE) && document.GetNbJours() != 0;
     icones.m_Note = vue && (style.m_bfScore & CHAMP_NOTE);
 
     const vtr::EtatSauve etat(s);
@@ -169,7 +169,8 @@ void CTableau::DessinerPoule(const vtr::Surface& s, const CStyleTableau& style, 
     const auto texteJoueur = [&](int p) {
         std::string texte;
         const CBoite* boite = GetBoite(n * n + p);
-        if (boite && boite->m_Joueur != -1) document.FormaterJoueur(texte, boite->m_Joueur, style.m_bfJoueur);
+        if (boite && boite->m_Joueur != -1)
+            document.FormaterJoueur(texte, boite->m_Joueur, style.m_bfJoueur);
         Couper(texte);
         return texte;
     };
@@ -182,7 +183,8 @@ void CTableau::DessinerPoule(const vtr::Surface& s, const CStyleTableau& style, 
             const std::string texte = texteJoueur(n - 1 - k);
             if (!texte.empty())
                 s.texteDansRect(rect(gaucheColonnes + k * W, haut, W, H), texte,
-                                VTR_DT_CENTRE | VTR_DT_BAS | VTR_DT_LIGNE_UNIQUE | VTR_DT_SANS_PREFIXE);
+                                VTR_DT_CENTRE | VTR_DT_BAS | VTR_DT_LIGNE_UNIQUE |
+                                    VTR_DT_SANS_PREFIXE);
         }
     };
     noms(0);

@@ -57,8 +57,8 @@ void lireHexa(const CFichierIni& ini, std::string_view cle, std::uint32_t& valeu
         ini.LireHexa(cle, valeur, defaut);
 }
 
-void lireStylo(const CFichierIni& ini, std::string_view cle, CStylo& stylo, int style,
-               int largeur, std::uint32_t couleur) {
+void lireStylo(const CFichierIni& ini, std::string_view cle, CStylo& stylo, int style, int largeur,
+               std::uint32_t couleur) {
     if (abime(ini, cle, 3))
         stylo = CStylo{style, ConvertirEnPixelsX(ini.GetMetriques(), largeur), couleur};
     else

@@ -29,8 +29,8 @@ bool abime(const CFichierIni& ini, std::string_view cle, int champs);
 // missing one does.
 void lireHexa(const CFichierIni& ini, std::string_view cle, std::uint32_t& valeur,
               std::uint32_t defaut);
-void lireStylo(const CFichierIni& ini, std::string_view cle, CStylo& stylo, int style,
-               int largeur, std::uint32_t couleur);
+void lireStylo(const CFichierIni& ini, std::string_view cle, CStylo& stylo, int style, int largeur,
+               std::uint32_t couleur);
 void lirePolice(const CFichierIni& ini, std::string_view cle, CPolice& police, int points,
                 int graisse, int famille, std::string_view nom);
 // A pair in the store's units, each value held between min (device units)

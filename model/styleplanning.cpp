@@ -37,9 +37,9 @@ CStylePlanning::CStylePlanning()
       m_PenLigne{STYLO_PLEIN, 0, GetCouleurSysteme(COULEUR_TEXTE_FENETRE)},
       m_PenPointille{STYLO_POINTILLE, 0, GetCouleurSysteme(COULEUR_TEXTE_FENETRE)},
       m_FontTitre(policeDefaut(14)), m_FontLegende(policeDefaut(10)),
-      m_FontJoueur(policeDefaut(10)), m_FontEpreuve(policeDefaut(8)), m_FontRef(policeDefaut(8)),
-      m_SizMarge{20, 20}, m_SizLegende{80, 38}, m_SizCreneau{254, 74}, m_bfJoueur(0x4200006),
-      m_Debut(8 * 60), m_Fin(22 * 60 + 30), m_Step(15), m_Duree(90) {}
+      m_FontJoueur(policeDefaut(10)), m_FontEpreuve(policeDefaut(8)),
+      m_FontRef(policeDefaut(8)), m_SizMarge{20, 20}, m_SizLegende{80, 38}, m_SizCreneau{254, 74},
+      m_bfJoueur(0x4200006), m_Debut(8 * 60), m_Fin(22 * 60 + 30), m_Step(15), m_Duree(90) {}
 
 bool CStylePlanning::Charger(CFichierIni& ini, std::string_view section,
                              const VtrMetriques* metriques) {
@@ -49,7 +49,7 @@ bool CStylePlanning::Charger(CFichierIni& ini, std::string_view section,
     style::lireHexa(ini, "col_Joueur", m_ColJoueur, texte);
     style::lireHexa(ini, "col_HighLight", m_ColHighLight, GetCouleurSysteme(COULEUR_SURBRILLANCE));
     style::lireHexa(ini, "col_HighLightText", m_ColHighLightText,
-                 GetCouleurSysteme(COULEUR_TEXTE_SURBRILLANCE));
+                    GetCouleurSysteme(COULEUR_TEXTE_SURBRILLANCE));
     style::lireHexa(ini, "col_Fond", m_ColFond, GetCouleurSysteme(COULEUR_FENETRE));
     style::lireHexa(ini, "col_Titre", m_ColTitre, texte);
     style::lireHexa(ini, "col_Ref", m_ColRef, texte);

@@ -26,16 +26,16 @@ CStyleTableau::CStyleTableau()
       m_ColInfoEntrant(0xFF0000), m_ColScore(GetCouleurSysteme(COULEUR_TEXTE_FENETRE)),
       m_ColQualifieEntrant(0xFF0080), m_ColQualifieSortant(0xFF0000),
       m_ColHighLight(GetCouleurSysteme(COULEUR_SURBRILLANCE)),
-      m_ColHighLightText(GetCouleurSysteme(COULEUR_TEXTE_SURBRILLANCE)),
-      m_ColTeteSerie(0x2020FF), m_ColFond(GetCouleurSysteme(COULEUR_FENETRE)),
+      m_ColHighLightText(GetCouleurSysteme(COULEUR_TEXTE_SURBRILLANCE)), m_ColTeteSerie(0x2020FF),
+      m_ColFond(GetCouleurSysteme(COULEUR_FENETRE)),
       m_ColTitre(GetCouleurSysteme(COULEUR_TEXTE_FENETRE)),
       m_ColRef(GetCouleurSysteme(COULEUR_TEXTE_FENETRE)),
       m_PenLigne{STYLO_POINTILLE, 0, GetCouleurSysteme(COULEUR_TEXTE_GRIS)},
       m_PenLigneLock{STYLO_PLEIN, 0, GetCouleurSysteme(COULEUR_TEXTE_FENETRE)},
       m_FontJoueur(policeDefaut(10)), m_FontScore(policeDefaut(8)), m_FontOrdre(policeDefaut(8)),
-      m_FontQualifie(policeDefaut(10)), m_FontTitre(policeDefaut(14)), m_FontRef(policeDefaut(8)),
-      m_SizMarge{42, 11}, m_SizBoite{347, 85}, m_SizMatch{347, 170}, m_SizInter{11, 0},
-      m_SizPetit{2, 2}, m_SizEtiquette{60, 8}, m_bfJoueurEntrant(0x40000027),
+      m_FontQualifie(policeDefaut(10)), m_FontTitre(policeDefaut(14)),
+      m_FontRef(policeDefaut(8)), m_SizMarge{42, 11}, m_SizBoite{347, 85}, m_SizMatch{347, 170},
+      m_SizInter{11, 0}, m_SizPetit{2, 2}, m_SizEtiquette{60, 8}, m_bfJoueurEntrant(0x40000027),
       m_bfInfoEntrant(0x20000080), m_bfJoueur(10), m_bfScore(0xC08E000), m_bfOptions(0) {}
 
 bool CStyleTableau::Charger(CFichierIni& ini, std::string_view section,
@@ -51,13 +51,13 @@ bool CStyleTableau::Charger(CFichierIni& ini, std::string_view section,
     style::lireHexa(ini, "col_QualifieSortant", m_ColQualifieSortant, 0xFF0000);
     style::lireHexa(ini, "col_HighLight", m_ColHighLight, GetCouleurSysteme(COULEUR_SURBRILLANCE));
     style::lireHexa(ini, "col_HighLightText", m_ColHighLightText,
-                 GetCouleurSysteme(COULEUR_TEXTE_SURBRILLANCE));
+                    GetCouleurSysteme(COULEUR_TEXTE_SURBRILLANCE));
     style::lireHexa(ini, "col_TeteSerie", m_ColTeteSerie, 0x2020FF);
     style::lireHexa(ini, "col_Fond", m_ColFond, GetCouleurSysteme(COULEUR_FENETRE));
     style::lireHexa(ini, "col_Titre", m_ColTitre, texte);
     style::lireHexa(ini, "col_Ref", m_ColRef, texte);
     style::lireStylo(ini, "hpen_Ligne", m_PenLigne, STYLO_POINTILLE, 0,
-                  GetCouleurSysteme(COULEUR_TEXTE_GRIS));
+                     GetCouleurSysteme(COULEUR_TEXTE_GRIS));
     style::lireStylo(ini, "hpen_LigneLock", m_PenLigneLock, STYLO_PLEIN, 0, texte);
     style::lirePolice(ini, "hfont_Joueur", m_FontJoueur, 10, kNormal, kSwiss, kArial);
     style::lirePolice(ini, "hfont_Score", m_FontScore, 8, kNormal, kSwiss, kArial);

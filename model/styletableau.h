@@ -13,9 +13,9 @@
 #include "plugin-sdk/surface.h"
 
 // "bfOptions" bits.
-constexpr std::uint8_t STYLE_BOITES_VIDES = 0x1;     // empty boxes before entering players
-constexpr std::uint8_t STYLE_AJUSTER_PAGE = 0x2;     // spread the draw over whole pages
-constexpr std::uint8_t STYLE_CENTRER_PAGE = 0x4;     // centred by the draw page
+constexpr std::uint8_t STYLE_BOITES_VIDES = 0x1; // empty boxes before entering players
+constexpr std::uint8_t STYLE_AJUSTER_PAGE = 0x2; // spread the draw over whole pages
+constexpr std::uint8_t STYLE_CENTRER_PAGE = 0x4; // centred by the draw page
 
 // Mask bits of the painter beside the player and box texts.
 constexpr std::uint32_t CHAMP_NUMERO_ORDRE = 0x1;

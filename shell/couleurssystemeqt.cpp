@@ -17,7 +17,8 @@ std::uint32_t versCouleur(const QColor& c) {
 
 void AppliquerPaletteQt(const QPalette& palette) {
     // A view's background is the palette's base, not the window's frame.
-    SetCouleurSysteme(COULEUR_FENETRE, versCouleur(palette.color(QPalette::Active, QPalette::Base)));
+    SetCouleurSysteme(COULEUR_FENETRE,
+                      versCouleur(palette.color(QPalette::Active, QPalette::Base)));
     SetCouleurSysteme(COULEUR_TEXTE_FENETRE,
                       versCouleur(palette.color(QPalette::Active, QPalette::Text)));
     SetCouleurSysteme(COULEUR_SURBRILLANCE,

@@ -20,7 +20,10 @@ protected:
     CDocVantrel doc;
 
     void SetUp() override {
-        const char* noms[][2] = {{"Dupont", "Jean"}, {"Martin", "L\xE9" "a"}, {"Petit", "Paul"},
+        const char* noms[][2] = {{"Dupont", "Jean"},
+                                 {"Martin", "L\xE9"
+                                            "a"},
+                                 {"Petit", "Paul"},
                                  {"Roux", "Anne"}};
         for (const auto& [nom, prenom] : noms) {
             CJoueur j(doc.GetTypes(), false);

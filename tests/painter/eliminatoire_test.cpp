@@ -40,7 +40,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Resolutions, Eliminatoire,
                          ::testing::Values(Metriques(254, 254), Metriques(600, 300)),
                          [](const auto& i) {
-                             return std::to_string(i.param.dpiX) + "x" + std::to_string(i.param.dpiY);
+                             return std::to_string(i.param.dpiX) + "x" +
+                                    std::to_string(i.param.dpiY);
                          });
 
 TEST_P(Eliminatoire, DrawsOfTwoTo256EntriesPlaceEveryBox) {
@@ -60,8 +61,8 @@ TEST_P(Eliminatoire, DrawsOfTwoTo256EntriesPlaceEveryBox) {
         const auto& pos = t->GetDisposition()->m_Boites;
         for (int n = D; n >= 0; --n) {
             for (int b = GetPremiereBoiteNiveau(n); b <= GetDerniereBoiteNiveau(n); ++b) {
-                const int x = b == 0 && c > 4 ? dixX(D * (W + Gx) + E - W)
-                                              : dixX((D - n) * (W + Gx) + E);
+                const int x =
+                    b == 0 && c > 4 ? dixX(D * (W + Gx) + E - W) : dixX((D - n) * (W + Gx) + E);
                 EXPECT_EQ(pos[b].x, x) << "box " << b;
                 const int y = n == D ? 2 * (GetDerniereBoiteNiveau(D) - b) * pas
                                      : (pos[2 * b + 1].y + pos[2 * b + 2].y) / 2;
@@ -115,7 +116,8 @@ TEST_P(Eliminatoire, WinnerStandsBesideTheFinalFromFiveColumns) {
     SurfaceEnregistree s(m);
     t->Dessiner(s.surface(), style, 0, 0, doc, 0, nullptr);
     const int haut0 = (16 * (H + Gy) - Gy - H) / 2;
-    EXPECT_TRUE(LigneDe(s, {4 * (W + Gx) + E - W, haut0 + H / 2}, {4 * (W + Gx) + E + 1, haut0 + H / 2}));
+    EXPECT_TRUE(
+        LigneDe(s, {4 * (W + Gx) + E - W, haut0 + H / 2}, {4 * (W + Gx) + E + 1, haut0 + H / 2}));
     // An entry box: its row of the last level from the top.
     EXPECT_TRUE(LigneDe(s, {E, 3 * (H + Gy) + H / 2}, {E + W + 1, 3 * (H + Gy) + H / 2}));
 }
@@ -166,7 +168,8 @@ TEST_P(Eliminatoire, FinalDrawWithQualifiersHidesThePairsBelowThem) {
     // Boxes 0, 1 and 2 only, joined by one connector.
     EXPECT_EQ(Operations(s, GenreDessin::Ligne).size(), 3u);
     EXPECT_EQ(Operations(s, GenreDessin::Polyligne).size(), 1u);
-    for (const auto& [b, texte] : {std::pair{2, std::string("Q3")}, std::pair{1, std::string("Q")}}) {
+    for (const auto& [b, texte] :
+         {std::pair{2, std::string("Q3")}, std::pair{1, std::string("Q")}}) {
         const VtrRect r = Rect(*t, b, 0, 0);
         const auto* o = Texte(s, texte);
         ASSERT_NE(o, nullptr);
@@ -259,7 +262,8 @@ TEST_P(Eliminatoire, EntriesShowOrderNumbersInformationAndMarks) {
     const VtrRect r0 = Rect(*t, 0, 0, 0);
     const auto* sortant = Texte(s, "Q2");
     ASSERT_NE(sortant, nullptr);
-    EXPECT_EQ(sortant->dessin.rectP, (VtrRect{r0.droite + 1, r0.haut, r0.droite + E, r0.haut + H / 2}));
+    EXPECT_EQ(sortant->dessin.rectP,
+              (VtrRect{r0.droite + 1, r0.haut, r0.droite + E, r0.haut + H / 2}));
     EXPECT_EQ(sortant->etat.couleurTexte, style.m_ColQualifieSortant);
 
     style.m_bfJoueur |= CHAMP_NUMERO_ORDRE;
@@ -317,7 +321,8 @@ TEST_P(Eliminatoire, SelectedBoxKeepsTheSelectionTextButItsMarksTheirColours) {
     const VtrRect r = vue.GetRectBoite(2);
     const auto fonds = Operations(s, GenreDessin::RemplirRect);
     ASSERT_EQ(fonds.size(), 1u);
-    EXPECT_EQ(fonds[0]->dessin.rectP, (VtrRect{r.gauche - Px + 1, r.haut - Py + 1, r.droite + Px, r.bas + Py}));
+    EXPECT_EQ(fonds[0]->dessin.rectP,
+              (VtrRect{r.gauche - Px + 1, r.haut - Py + 1, r.droite + Px, r.bas + Py}));
     EXPECT_EQ(fonds[0]->dessin.couleur, style.m_ColHighLight);
     for (const char* texte : {"N5 P 15/1", "C5", "6/0"})
         EXPECT_EQ(Texte(s, texte)->etat.couleurTexte, style.m_ColHighLightText) << texte;
@@ -345,7 +350,8 @@ TEST_P(Eliminatoire, IconsOfNotifiedAndReceivingPlayers) {
         for (const auto& o : s.operations()) {
             const auto& d = o.dessin;
             const int x = d.pointsP.empty() ? d.rectP.gauche : d.pointsP[0].x;
-            if (d.genre != GenreDessin::Texte && x >= r.droite && x < r.droite + 2 * pixX(ICONE_PAS) &&
+            if (d.genre != GenreDessin::Texte && x >= r.droite &&
+                x < r.droite + 2 * pixX(ICONE_PAS) &&
                 (d.pointsP.empty() ? d.rectP.haut : d.pointsP[0].y) < r.bas)
                 couleurs.push_back(o.etat.stylo.couleur);
         }
@@ -386,7 +392,8 @@ TEST_P(Eliminatoire, PlanningOfAnUnplayedMatchAndItsMarksOnTheScreen) {
     // Not on paper.
     SurfaceEnregistree s2(m);
     t->Dessiner(s2.surface(), style, 0, 0, doc, 0, nullptr);
-    EXPECT_EQ(Texte(s2, "Central")->dessin.rectP.droite - Texte(s2, "Central")->dessin.rectP.gauche, W + 1);
+    EXPECT_EQ(Texte(s2, "Central")->dessin.rectP.droite - Texte(s2, "Central")->dessin.rectP.gauche,
+              W + 1);
 }
 
 } // namespace

@@ -86,7 +86,8 @@ class Entrees : public ::testing::TestWithParam<VtrMetriques> {};
 INSTANTIATE_TEST_SUITE_P(Resolutions, Entrees,
                          ::testing::Values(Metriques(254, 254), Metriques(600, 300)),
                          [](const auto& i) {
-                             return std::to_string(i.param.dpiX) + "x" + std::to_string(i.param.dpiY);
+                             return std::to_string(i.param.dpiX) + "x" +
+                                    std::to_string(i.param.dpiY);
                          });
 
 TEST_P(Entrees, EveryDrawPaintsWithoutFault) {
@@ -105,10 +106,14 @@ TEST_P(Entrees, EveryDrawPaintsWithoutFault) {
     minuscule.m_SizMatch = {1, 2};
     minuscule.m_SizInter = minuscule.m_SizPetit = minuscule.m_SizEtiquette = {0, 0};
 
-    const Cas cas[] = {{"empty", Vide},           {"no boxes", SansBoite},
-                       {"511 boxes", Maximum},    {"all hidden", ToutCache},
-                       {"255 outgoing", PlusieursSortants}, {"damaged", Abime},
-                       {"group of 22", PouleMaximum}, {"damaged group", PouleAbimee},
+    const Cas cas[] = {{"empty", Vide},
+                       {"no boxes", SansBoite},
+                       {"511 boxes", Maximum},
+                       {"all hidden", ToutCache},
+                       {"255 outgoing", PlusieursSortants},
+                       {"damaged", Abime},
+                       {"group of 22", PouleMaximum},
+                       {"damaged group", PouleAbimee},
                        {"hidden group", PouleVide}};
     for (const Cas& c : cas) {
         for (const CStyleTableau* s : {&style, &minuscule}) {

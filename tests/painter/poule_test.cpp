@@ -39,7 +39,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Resolutions, Poules,
                          ::testing::Values(Metriques(254, 254), Metriques(600, 300)),
                          [](const auto& i) {
-                             return std::to_string(i.param.dpiX) + "x" + std::to_string(i.param.dpiY);
+                             return std::to_string(i.param.dpiX) + "x" +
+                                    std::to_string(i.param.dpiY);
                          });
 
 TEST_P(Poules, GroupsOfThreeToTwentyTwoPlayers) {
@@ -88,16 +89,17 @@ TEST_P(Poules, GroupsOfThreeToTwentyTwoPlayers) {
             const auto rangs = Textes(s, std::to_string(p + 1));
             bool rangTrouve = false;
             for (const auto* o : rangs)
-                rangTrouve = rangTrouve ||
-                             (o->dessin.genre == GenreDessin::TexteDansRect &&
-                              o->dessin.rectP == VtrRect{gaucheRang, haut, gaucheRang + E, haut + R});
+                rangTrouve = rangTrouve || (o->dessin.genre == GenreDessin::TexteDansRect &&
+                                            o->dessin.rectP == VtrRect{gaucheRang, haut,
+                                                                       gaucheRang + E, haut + R});
             EXPECT_TRUE(rangTrouve) << "rank of " << p;
         }
         EXPECT_EQ(croix, n * (n + 1) / 2);
         const auto* q = Texte(s, "Q1");
         ASSERT_NE(q, nullptr);
         const int gaucheQ = (n + 1) * W + Px + 2 * E - x0 + 1;
-        EXPECT_EQ(q->dessin.rectP, (VtrRect{gaucheQ, H + (n - 1) * R - y0, gaucheQ + E - 1, H + n * R - y0}));
+        EXPECT_EQ(q->dessin.rectP,
+                  (VtrRect{gaucheQ, H + (n - 1) * R - y0, gaucheQ + E - 1, H + n * R - y0}));
         EXPECT_EQ(q->etat.couleurTexte, style.m_ColQualifieSortant);
 
         // Standings titles right-aligned in the player column, one per half row.
@@ -116,7 +118,8 @@ TEST_P(Poules, GroupsOfThreeToTwentyTwoPlayers) {
             const VtrPoint place{E + W + k * W + W / 2 - x0, base(2)};
             bool trouve = false;
             for (const auto* o : Textes(s, std::to_string(p + 1)))
-                trouve = trouve || (o->dessin.genre == GenreDessin::Texte && o->dessin.pointsP[0] == place);
+                trouve = trouve ||
+                         (o->dessin.genre == GenreDessin::Texte && o->dessin.pointsP[0] == place);
             EXPECT_TRUE(trouve) << "place of " << p;
         }
         EXPECT_EQ(Textes(s, "0").size(), std::size_t(2 * n));
@@ -171,7 +174,8 @@ TEST_P(Poules, OnTheScreenTheScrollPositionIsUnscaled) {
     const VtrRect r{E + 3 * W + dx, H + R + dy, E + 4 * W + dx, H + 2 * R + dy};
     const auto fonds = Operations(s, GenreDessin::RemplirRect);
     ASSERT_EQ(fonds.size(), 1u);
-    EXPECT_EQ(fonds[0]->dessin.rectP, (VtrRect{r.gauche - Px + 1, r.haut - Py + 1, r.droite + Px, r.bas + Py}));
+    EXPECT_EQ(fonds[0]->dessin.rectP,
+              (VtrRect{r.gauche - Px + 1, r.haut - Py + 1, r.droite + Px, r.bas + Py}));
     // A group's seed circle is moved into the box.
     const auto* tete = Texte(s, "9");
     ASSERT_NE(tete, nullptr);

@@ -18,10 +18,10 @@ namespace {
 using namespace peintretest;
 
 const std::vector<std::string> kNoms = {
-    "Martin",  "Bernard", "Thomas",   "Petit",    "Robert", "Richard",   "Durand",  "Dubois",
-    "Moreau",  "Laurent", "Simon",    "Michel",   "Lef\xE8vre", "Leroy", "Roux",    "David",
-    "Bertrand", "Morel",  "Fournier", "Girard",   "Bonnet", "Dupont",    "Lambert", "Fontaine",
-    "Rousseau", "Vincent", "Muller",  "Faure",    "Andr\xE9", "Mercier", "Blanc",   "Gu\xE9rin"};
+    "Martin",   "Bernard", "Thomas",   "Petit",  "Robert",     "Richard", "Durand",  "Dubois",
+    "Moreau",   "Laurent", "Simon",    "Michel", "Lef\xE8vre", "Leroy",   "Roux",    "David",
+    "Bertrand", "Morel",   "Fournier", "Girard", "Bonnet",     "Dupont",  "Lambert", "Fontaine",
+    "Rousseau", "Vincent", "Muller",   "Faure",  "Andr\xE9",   "Mercier", "Blanc",   "Gu\xE9rin"};
 
 // A 32-entry draw whose entries are the 32 names, and a group of 6.
 struct Tournoi {
@@ -64,7 +64,8 @@ TEST(Rendu, PictureShowsTheBoxesWhereTheLayoutPutsThem) {
         QPainter painter(&image);
         vtr::SurfaceQt surface(painter, m);
         t.tableau->Dessiner(surface.surface(), style, 0, 0, t.doc, 0, nullptr);
-        t.poule->Dessiner(surface.surface(), style, 0, -ConvertirEnPixelsY(&m, total.cy), t.doc, 0, nullptr);
+        t.poule->Dessiner(surface.surface(), style, 0, -ConvertirEnPixelsY(&m, total.cy), t.doc, 0,
+                          nullptr);
     }
     const QString png = QString::fromStdString(dossier.dossier() + "/tableau.png");
     ASSERT_TRUE(image.save(png, "PNG"));

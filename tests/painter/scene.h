@@ -135,11 +135,13 @@ inline void RemplirEntrees(CTableau& t) {
 
 // A group of n players: player k is player k of the tournament; the cells
 // never played are hidden, as the draw makes them.
-inline std::unique_ptr<CTableau> Poule(IObjectFactory& types, int n, std::uint8_t type = POULE_SIMPLE) {
+inline std::unique_ptr<CTableau> Poule(IObjectFactory& types, int n,
+                                       std::uint8_t type = POULE_SIMPLE) {
     auto t = Creer(types, type, n, 1);
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
-            if (r == c || (type == POULE_SIMPLE && r > c)) t->GetBoite(r * n + c)->m_Flags |= BOITE_CACHEE;
+            if (r == c || (type == POULE_SIMPLE && r > c))
+                t->GetBoite(r * n + c)->m_Flags |= BOITE_CACHEE;
     for (int k = 0; k < n; ++k)
         t->GetBoite(n * n + k)->m_Joueur = static_cast<std::int16_t>(k);
     return t;

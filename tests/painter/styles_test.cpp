@@ -6,8 +6,8 @@
 #include <QPalette>
 
 #include "model/couleurssysteme.h"
-#include "model/styleplanning.h"
 #include "model/stylelogo.h"
+#include "model/styleplanning.h"
 #include "platform/inifile.h"
 #include "shell/couleurssystemeqt.h"
 #include "tests/painter/scene.h"
@@ -92,7 +92,8 @@ TEST_F(Styles, TheQtPaletteBecomesTheDesktopsColours) {
 }
 
 TEST_F(Styles, RoundTripKeepsEveryValueAndTheTenthsOfAMillimetre) {
-    for (const VtrMetriques m : {Metriques(254, 254), Metriques(600, 300), Metriques(96, 96, false)}) {
+    for (const VtrMetriques m :
+         {Metriques(254, 254), Metriques(600, 300), Metriques(96, 96, false)}) {
         SCOPED_TRACE(std::to_string(m.dpiX) + "x" + std::to_string(m.dpiY));
         CStyleTableau a;
         a.Charger(ini, "Vide", &m);
@@ -121,7 +122,8 @@ TEST_F(Styles, RoundTripKeepsEveryValueAndTheTenthsOfAMillimetre) {
         EXPECT_EQ(b.m_bfOptions, a.m_bfOptions);
         // Written again with the same surface, the file does not change.
         ASSERT_TRUE(b.Enregistrer(ini, "Affiche4", nullptr, &m));
-        for (const char* cle : {"siz_Boite", "siz_Marge", "siz_Petit", "hpen_Ligne", "hfont_Joueur"})
+        for (const char* cle :
+             {"siz_Boite", "siz_Marge", "siz_Petit", "hpen_Ligne", "hfont_Joueur"})
             EXPECT_EQ(Lire("Affiche4", cle), Lire("Affiche3", cle)) << cle;
         EXPECT_EQ(Lire("Affiche4", "Name"), "");
 
@@ -166,17 +168,17 @@ TEST_F(Styles, CopiesAreIndependentOfTheirSource) {
 
 TEST_F(Styles, DamagedValuesTakeTheirDefaults) {
     const VtrMetriques m = Metriques(254, 254);
-    for (const auto& [cle, valeur] : std::vector<std::pair<const char*, const char*>>{
-             {"col_Score", "bleu"},
-             {"col_Titre", "12zz"},
-             {"hpen_Ligne", "x;y;z"},
-             {"hpen_LigneLock", "0;;5"},
-             {"hfont_Joueur", "dix;190;0;0;22;Arial"},
-             {"hfont_Score", "8;;0;0;22;Arial"},
-             {"siz_Boite", "zz;yy"},
-             {"siz_Inter", "B;?"},
-             {"bfJoueur", "deux"},
-             {"bfOptions", "beaucoup"}})
+    for (const auto& [cle, valeur] :
+         std::vector<std::pair<const char*, const char*>>{{"col_Score", "bleu"},
+                                                          {"col_Titre", "12zz"},
+                                                          {"hpen_Ligne", "x;y;z"},
+                                                          {"hpen_LigneLock", "0;;5"},
+                                                          {"hfont_Joueur", "dix;190;0;0;22;Arial"},
+                                                          {"hfont_Score", "8;;0;0;22;Arial"},
+                                                          {"siz_Boite", "zz;yy"},
+                                                          {"siz_Inter", "B;?"},
+                                                          {"bfJoueur", "deux"},
+                                                          {"bfOptions", "beaucoup"}})
         Ecrire("ImprimeTab", cle, valeur);
     Ecrire("ImprimeTab", "siz_Marge", "   ");
     CStyleTableau t;

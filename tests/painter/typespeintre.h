@@ -54,8 +54,12 @@ public:
     VTR_BOOL VTR_CALL IsAbandon() override { return 0; }
     VTR_BOOL VTR_CALL IsVainqueurDefaillant() override { return m_defaillant; }
     std::int32_t VTR_CALL GetDernierSet() override { return 0; }
-    std::int32_t VTR_CALL GetDifferenceSets(VTR_BOOL, IFormatMatch*, VTR_BOOL) override { return 0; }
-    std::int32_t VTR_CALL GetDifferenceJeux(VTR_BOOL, IFormatMatch*, VTR_BOOL) override { return 0; }
+    std::int32_t VTR_CALL GetDifferenceSets(VTR_BOOL, IFormatMatch*, VTR_BOOL) override {
+        return 0;
+    }
+    std::int32_t VTR_CALL GetDifferenceJeux(VTR_BOOL, IFormatMatch*, VTR_BOOL) override {
+        return 0;
+    }
     std::int32_t VTR_CALL GetPoints(VTR_BOOL, IFormatMatch*, VTR_BOOL) override { return 0; }
 
 private:
