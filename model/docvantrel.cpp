@@ -244,11 +244,3 @@ CTableau* ReferenceBoite::GetTableau(const CDocVantrel& document) const {
 CBoite* ReferenceBoite::GetBoite(const CDocVantrel& document) const {
     return document.GetBoite(m_Epreuve, m_Tableau, m_Boite);
 }
-
-CTableau* Creneau::GetTableau() const {
-    return m_Document ? m_Document->GetTableau(m_Epreuve, m_Tableau) : nullptr;
-}
-
-CBoite* Creneau::GetBoite() const {
-    return m_Document ? m_Document->GetBoite(m_Epreuve, m_Tableau, m_Boite) : nullptr;
-}
