@@ -46,7 +46,8 @@ void BM_InscrireJoueurs(benchmark::State& state) {
     tournoi::AjouterJoueurs(doc);
     tournoi::AjouterEpreuves(doc);
     for (auto _ : state) {
-        for (int j = 0; j < doc.GetNbJoueurs(); ++j) doc.InscrireJoueur(j, -1, false);
+        for (int j = 0; j < doc.GetNbJoueurs(); ++j)
+            doc.InscrireJoueur(j, -1, false);
         tournoi::Inscrire(doc);
     }
     state.SetItemsProcessed(state.iterations() * doc.GetNbJoueurs() *

@@ -46,7 +46,8 @@ struct CreneauxJour {
 struct CCourt {
     CCourt() { m_Disponibilites.fill(DISPONIBLE_TOUJOURS); }
     void ViderPlanning() {
-        for (CreneauxJour& jour : m_Planning) jour.Vider();
+        for (CreneauxJour& jour : m_Planning)
+            jour.Vider();
     }
 
     std::string m_Nom;

@@ -127,9 +127,9 @@ bool CDocVantrel::ModifierJoueur(int index, const CJoueur& joueur) {
     CJoueur* actuel = GetJoueur(index);
     if (!actuel) return false;
     const bool classementsChanges =
-        !joueur.IsEquipe() && (ClassementsDifferents(joueur.m_Classement, actuel->m_Classement) ||
-                               ClassementsDifferents(joueur.m_ClassementDouble,
-                                                     actuel->m_ClassementDouble));
+        !joueur.IsEquipe() &&
+        (ClassementsDifferents(joueur.m_Classement, actuel->m_Classement) ||
+         ClassementsDifferents(joueur.m_ClassementDouble, actuel->m_ClassementDouble));
     if (!joueur.Verifier(VERIFIER_MODIFICATION, *this, index)) return false;
     *actuel = joueur;
     NettoyerInscriptions(*actuel);
@@ -318,7 +318,8 @@ int CDocVantrel::ChercherJoueur(const CJoueur& joueur, const CDocVantrel* docume
 }
 
 void CDocVantrel::MarquerJoueurs(int epreuve, int tableau) {
-    for (const auto& joueur : m_Joueurs) joueur->m_Marque = 0;
+    for (const auto& joueur : m_Joueurs)
+        joueur->m_Marque = 0;
     const CEpreuve* e = GetEpreuve(epreuve);
     if (!e) return;
     for (int t = 0; t < e->GetNbTableaux(); ++t) {

@@ -98,12 +98,13 @@ void CDocVantrel::FusionnerPlanning(const CDocVantrel& autre) {
             const CTableau& tableau = *epreuve.GetTableau(t);
             PourMatches(tableau, [&](int b) {
                 const CBoite& boite = *tableau.GetBoite(b);
-                if (boite.m_Date.IsVide() || boite.m_Court < 0 || boite.m_Court >= autre.m_NbCourts ||
-                    !IsMatch(tableau, b))
+                if (boite.m_Date.IsVide() || boite.m_Court < 0 ||
+                    boite.m_Court >= autre.m_NbCourts || !IsMatch(tableau, b))
                     return;
                 const int jour = boite.m_Date.GetEcart(m_Infos.m_Debut);
                 if (jour < 0 || jour >= m_NbJours) return;
-                const std::string& nom = autre.m_Courts[static_cast<std::size_t>(boite.m_Court)].m_Nom;
+                const std::string& nom =
+                    autre.m_Courts[static_cast<std::size_t>(boite.m_Court)].m_Nom;
                 for (int c = 0; c < m_NbCourts; ++c) {
                     CCourt& court = m_Courts[static_cast<std::size_t>(c)];
                     if (!vtr::equalsNoCase1252(court.m_Nom, nom)) continue;
@@ -145,10 +146,10 @@ int CDocVantrel::AjouterCourt(int index, std::string_view nom) {
 
 bool CDocVantrel::SupprimerCourt(int index, bool confirmer) {
     if (index < 0 || index >= m_NbCourts) return false;
-    if (confirmer &&
-        !InterfaceModele().Demander(IDS_SUPPRIMER_COURT,
-                                    ChargerChaineFormat1(IDS_SUPPRIMER_COURT,
-                                                         m_Courts[static_cast<std::size_t>(index)].m_Nom)))
+    if (confirmer && !InterfaceModele().Demander(
+                         IDS_SUPPRIMER_COURT,
+                         ChargerChaineFormat1(IDS_SUPPRIMER_COURT,
+                                              m_Courts[static_cast<std::size_t>(index)].m_Nom)))
         return false;
     for (int c = index; c < m_NbCourts - 1; ++c)
         m_Courts[static_cast<std::size_t>(c)] = m_Courts[static_cast<std::size_t>(c + 1)];
@@ -173,8 +174,10 @@ bool CDocVantrel::RenommerCourt(int index, std::string_view nom) {
 
 bool CDocVantrel::SetDisponibilitesCourt(int index, std::span<const std::uint32_t> masques) {
     if (index < 0 || index >= m_NbCourts) return false;
-    const std::size_t n = std::min<std::size_t>(masques.size(), static_cast<std::size_t>(m_NbJours));
-    std::copy_n(masques.begin(), n, m_Courts[static_cast<std::size_t>(index)].m_Disponibilites.begin());
+    const std::size_t n =
+        std::min<std::size_t>(masques.size(), static_cast<std::size_t>(m_NbJours));
+    std::copy_n(masques.begin(), n,
+                m_Courts[static_cast<std::size_t>(index)].m_Disponibilites.begin());
     return true;
 }
 
@@ -196,14 +199,16 @@ void CDocVantrel::EchangerInfos(InfosTournoi& infos) {
         // overwritten.
         const auto jour = [&](int d) {
             const int source = d + decalage;
-            masques[static_cast<std::size_t>(d)] =
-                source >= 0 && source < anciens ? masques[static_cast<std::size_t>(source)]
-                                                : DISPONIBLE_TOUJOURS;
+            masques[static_cast<std::size_t>(d)] = source >= 0 && source < anciens
+                                                       ? masques[static_cast<std::size_t>(source)]
+                                                       : DISPONIBLE_TOUJOURS;
         };
         if (decalage >= 0)
-            for (int d = 0; d < nouveaux; ++d) jour(d);
+            for (int d = 0; d < nouveaux; ++d)
+                jour(d);
         else
-            for (int d = nouveaux - 1; d >= 0; --d) jour(d);
+            for (int d = nouveaux - 1; d >= 0; --d)
+                jour(d);
     };
     // Both day counts above 0 mean four complete dates.
     const bool suivre =
@@ -215,8 +220,10 @@ void CDocVantrel::EchangerInfos(InfosTournoi& infos) {
         else
             std::fill_n(masques.begin(), nouveaux, DISPONIBLE_TOUJOURS);
     };
-    for (int c = 0; c < m_NbCourts; ++c) appliquer(m_Courts[static_cast<std::size_t>(c)].m_Disponibilites);
-    for (const auto& joueur : m_Joueurs) appliquer(joueur->m_Disponibilites);
+    for (int c = 0; c < m_NbCourts; ++c)
+        appliquer(m_Courts[static_cast<std::size_t>(c)].m_Disponibilites);
+    for (const auto& joueur : m_Joueurs)
+        appliquer(joueur->m_Disponibilites);
 }
 
 bool CDocVantrel::VerifierPlanning(int jour) {
@@ -236,8 +243,7 @@ bool CDocVantrel::VerifierPlanning(int jour) {
                 for (int k = i + 1; k < nb; ++k) {
                     const Creneau& second = cellule.m_Creneaux[static_cast<std::size_t>(k)];
                     const CBoite* b = second.GetBoite();
-                    if (!b ||
-                        std::abs(a->m_Heure.GetValeur() - b->m_Heure.GetValeur()) >= duree)
+                    if (!b || std::abs(a->m_Heure.GetValeur() - b->m_Heure.GetValeur()) >= duree)
                         continue;
                     const bool autre = premier.m_Document != this;
                     const Creneau& cite = autre ? second : premier;
@@ -247,11 +253,10 @@ bool CDocVantrel::VerifierPlanning(int jour) {
                     vtr::AjouterEntier(date, a->m_Date.GetJour());
                     date += ' ';
                     date += a->m_Date.GetNomMois();
-                    const int position =
-                        cite.m_Document ? cite.m_Document->GetIndexDocument() : -1;
-                    AfficherMessage(ChargerChaineFormat2(IDS_CRENEAU_RECOUVRE, date,
-                                                         boite.m_Heure.GetTexte()),
-                                    -1, cite.m_Epreuve, cite.m_Tableau, cite.m_Boite, position);
+                    const int position = cite.m_Document ? cite.m_Document->GetIndexDocument() : -1;
+                    AfficherMessage(
+                        ChargerChaineFormat2(IDS_CRENEAU_RECOUVRE, date, boite.m_Heure.GetTexte()),
+                        -1, cite.m_Epreuve, cite.m_Tableau, cite.m_Boite, position);
                     resultat = false;
                 }
             }

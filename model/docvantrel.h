@@ -150,8 +150,8 @@ public:
     // The string, with %1 filled when a text is given, as a line referring
     // to what the indices name (-1 for none; position 4 for this
     // tournament).
-    void AfficherMessageId(std::uint32_t idChaine, int joueur, int epreuve, int tableau,
-                           int boite, int position, std::string_view texte = {});
+    void AfficherMessageId(std::uint32_t idChaine, int joueur, int epreuve, int tableau, int boite,
+                           int position, std::string_view texte = {});
     // A line of that text, followed by the player's name in parentheses
     // when it names one.
     void AfficherMessage(std::string_view texte, int joueur, int epreuve, int tableau, int boite,

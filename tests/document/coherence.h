@@ -81,8 +81,8 @@ inline bool Verifier(const CDocVantrel& doc) {
     if (doc.m_PlanningValide) {
         for (int c = 0; c <= doc.m_NbCourts; ++c)
             for (int d = 0; d < doc.m_NbJours; ++d) {
-                const CreneauxJour& cellule =
-                    doc.m_Courts[static_cast<std::size_t>(c)].m_Planning[static_cast<std::size_t>(d)];
+                const CreneauxJour& cellule = doc.m_Courts[static_cast<std::size_t>(c)]
+                                                  .m_Planning[static_cast<std::size_t>(d)];
                 if (cellule.m_Nb < 0 || cellule.m_Nb > CreneauxJour::NB_CRENEAUX_MAX)
                     faute("planning cell count");
                 for (int k = 0; k < cellule.m_Nb && k < CreneauxJour::NB_CRENEAUX_MAX; ++k)
@@ -115,7 +115,8 @@ inline Photo Prendre(const CDocVantrel& doc) {
             const CTableau& tableau = *epreuve.GetTableau(t);
             for (int b = 0; b < tableau.GetNbBoites(); ++b)
                 if (tableau.GetBoite(b)->m_Joueur != -1)
-                    p.boites[CleBoite(epreuve, tableau, b)] = Nom(doc, tableau.GetBoite(b)->m_Joueur);
+                    p.boites[CleBoite(epreuve, tableau, b)] =
+                        Nom(doc, tableau.GetBoite(b)->m_Joueur);
         }
     }
     for (int j = 0; j < doc.GetNbJoueurs(); ++j) {
@@ -137,11 +138,13 @@ inline Photo Prendre(const CDocVantrel& doc) {
         if (const CEpreuve* e = doc.GetEpreuve(r.GetEpreuve())) {
             cible += "@" + std::to_string(e->m_Identifiant);
             if (const CTableau* t = e->GetTableau(r.GetTableau()))
-                cible += "/" + std::to_string(t->m_Identifiant) + "/" + std::to_string(r.GetBoite());
+                cible +=
+                    "/" + std::to_string(t->m_Identifiant) + "/" + std::to_string(r.GetBoite());
         }
         // The tournament's own lines ("L" and a number) have distinct texts.
         const std::string cle = l.m_Texte.substr(0, l.m_Texte.find(' '));
-        if (cle.size() > 1 && cle[0] == 'L' && cle[1] >= '0' && cle[1] <= '9') p.lignes[cle] = cible;
+        if (cle.size() > 1 && cle[0] == 'L' && cle[1] >= '0' && cle[1] <= '9')
+            p.lignes[cle] = cible;
     }
     return p;
 }

@@ -65,7 +65,9 @@ constexpr int NB_COURTS = 15;
 constexpr int NB_JOURS = 42;
 constexpr int INSCRIPTIONS_PAR_JOUEUR = 3;
 
-inline CDate Debut() { return CDate(1, 6, 2024); }
+inline CDate Debut() {
+    return CDate(1, 6, 2024);
+}
 
 // Flags of event e: men, women, mixed, then the three kinds of teams.
 inline std::uint32_t FlagsEpreuve(int e) {
@@ -138,7 +140,8 @@ inline std::vector<std::int16_t> Inscrits(const CDocVantrel& doc, int e) {
 inline int Colonnes(int entrees, int sortants) {
     const int niveaux = NB_NIVEAUX_MAX - GetNiveauSortants(sortants);
     int c = 1;
-    while (c < niveaux && sortants * (1 << (c - 1)) < entrees) ++c;
+    while (c < niveaux && sortants * (1 << (c - 1)) < entrees)
+        ++c;
     return c;
 }
 
@@ -156,7 +159,8 @@ inline CTableau ModelePoule(IObjectFactory* types, int n) {
     t.SetDimensions(n, 1);
     t.AllouerBoites(CTableau::CalculerNbBoites(POULE_SIMPLE, n, 1), CFormatMatch(types, 0));
     for (int r = 0; r < n; ++r)
-        for (int c = 0; c <= r; ++c) t.GetBoite(r * n + c)->m_Flags |= BOITE_CACHEE;
+        for (int c = 0; c <= r; ++c)
+            t.GetBoite(r * n + c)->m_Flags |= BOITE_CACHEE;
     return t;
 }
 
@@ -204,10 +208,10 @@ inline void Tableaux(CDocVantrel& doc, int e, int& compteur) {
     case 0: {
         // The four best go straight to the final draw.
         const int directs = 4;
-        CTableau qualif =
-            Elimination(types, Colonnes(nb - directs, 4), 4, TABLEAU_NORMAL);
+        CTableau qualif = Elimination(types, Colonnes(nb - directs, 4), 4, TABLEAU_NORMAL);
         placer(qualif, inscrits, directs);
-        for (int q = 0; q < 4; ++q) qualif.GetBoite(3 + q)->SetQualifieSortant(q + 1);
+        for (int q = 0; q < 4; ++q)
+            qualif.GetBoite(3 + q)->SetQualifieSortant(q + 1);
         epreuve.AjouterTableau(0, qualif);
         CTableau& t0 = *epreuve.GetTableau(0);
         Jouer(doc, t0, compteur, true);
@@ -238,8 +242,7 @@ inline void Tableaux(CDocVantrel& doc, int e, int& compteur) {
             for (int c = 1; c < n; ++c)
                 poule.GetBoite(c)->m_Joueur = poule.GetBoite(n * n)->m_Joueur;
         }
-        CTableau finale =
-            Elimination(types, Colonnes(groupes, 1), 1, TABLEAU_FINAL);
+        CTableau finale = Elimination(types, Colonnes(groupes, 1), 1, TABLEAU_FINAL);
         const int entree = finale.GetPremiereBoiteNiveau(finale.GetDernierNiveau());
         for (int g = 0; g < groupes; ++g) {
             CBoite& boite = *finale.GetBoite(entree + g);
@@ -282,12 +285,14 @@ inline void Construire(CDocVantrel& doc) {
     infos.m_Fin = Debut() + (NB_JOURS - 1);
     infos.m_Nom = "Open de test";
     doc.EchangerInfos(infos);
-    for (int c = 0; c < NB_COURTS; ++c) doc.AjouterCourt(c, "Court " + std::to_string(c + 1));
+    for (int c = 0; c < NB_COURTS; ++c)
+        doc.AjouterCourt(c, "Court " + std::to_string(c + 1));
     AjouterJoueurs(doc);
     AjouterEpreuves(doc);
     Inscrire(doc);
     int compteur = 0;
-    for (int e = 0; e < doc.GetNbEpreuves(); ++e) Tableaux(doc, e, compteur);
+    for (int e = 0; e < doc.GetNbEpreuves(); ++e)
+        Tableaux(doc, e, compteur);
     Messages(doc);
 }
 

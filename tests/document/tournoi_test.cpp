@@ -44,7 +44,8 @@ TEST_F(Tournoi, ARealisticTournamentBuiltThroughTheModelIsConsistent) {
             const CTableau& tableau = *epreuve.GetTableau(t);
             ++tableaux;
             plusGrand = std::max(plusGrand, tableau.GetNbBoites());
-            if (tableau.IsPoule()) plusGrandePoule = std::max(plusGrandePoule, tableau.GetNbColonnes());
+            if (tableau.IsPoule())
+                plusGrandePoule = std::max(plusGrandePoule, tableau.GetNbColonnes());
         }
     }
     EXPECT_EQ(plusGrand, NB_BOITES_MAX);
@@ -55,7 +56,8 @@ TEST_F(Tournoi, ARealisticTournamentBuiltThroughTheModelIsConsistent) {
     doc->ConstruirePlanning();
     int planifies = 0;
     for (int c = 0; c < doc->m_NbCourts; ++c)
-        for (int d = 0; d < doc->m_NbJours; ++d) planifies += doc->m_Courts[c].m_Planning[d].m_Nb;
+        for (int d = 0; d < doc->m_NbJours; ++d)
+            planifies += doc->m_Courts[c].m_Planning[d].m_Nb;
     EXPECT_GT(planifies, 2500);
     EXPECT_TRUE(coherence::Verifier(*doc));
     EXPECT_TRUE(doc->VerifierPlanning(-1));

@@ -22,7 +22,8 @@ protected:
         doc.AjouterEpreuve(0, e);
         // Eight entries in boxes 7-14: matches 3-6 in the first round.
         doc.GetEpreuve(0)->AjouterTableau(0, TableauElimination(&hote.m_types, 4));
-        for (int i = 0; i < 8; ++i) Boite(7 + i).m_Joueur = static_cast<std::int16_t>(i);
+        for (int i = 0; i < 8; ++i)
+            Boite(7 + i).m_Joueur = static_cast<std::int16_t>(i);
         doc.m_Infos.m_Debut = CDate(1, 3, 2024);
         doc.m_Infos.m_Fin = CDate(3, 3, 2024);
     }
@@ -35,7 +36,8 @@ protected:
     }
     const CreneauxJour& Cellule(int court, int jour) {
         doc.ConstruirePlanning();
-        return doc.m_Courts[static_cast<std::size_t>(court)].m_Planning[static_cast<std::size_t>(jour)];
+        return doc.m_Courts[static_cast<std::size_t>(court)]
+            .m_Planning[static_cast<std::size_t>(jour)];
     }
 
     CHoteModele hote;
@@ -91,7 +93,8 @@ TEST_F(DocPlanning, TheCacheHoldsPlannedMatchesByCourtAndDay) {
 TEST_F(DocPlanning, ACellHoldsSixteenMatches) {
     doc.AjouterCourt(0, "Central");
     CTableau grand = TableauElimination(&hote.m_types, 6);
-    for (int b = 31; b < 63; ++b) grand.GetBoite(b)->m_Joueur = 0;
+    for (int b = 31; b < 63; ++b)
+        grand.GetBoite(b)->m_Joueur = 0;
     for (int m = 15; m < 32; ++m) {
         grand.GetBoite(m)->m_Date = CDate(1, 3, 2024);
         grand.GetBoite(m)->m_Court = 0;
@@ -101,7 +104,8 @@ TEST_F(DocPlanning, ACellHoldsSixteenMatches) {
 }
 
 TEST_F(DocPlanning, CourtsAreLimitedAndFollowedByTheirMatches) {
-    for (int i = 0; i < 4; ++i) doc.AjouterCourt(i, std::string(1, static_cast<char>('0' + i)));
+    for (int i = 0; i < 4; ++i)
+        doc.AjouterCourt(i, std::string(1, static_cast<char>('0' + i)));
     doc.CalculerNbJours();
     for (int c = 0; c < 4; ++c) {
         const std::uint32_t m[3] = {static_cast<std::uint32_t>(c), 7, 7};
@@ -133,7 +137,8 @@ TEST_F(DocPlanning, CourtsAreLimitedAndFollowedByTheirMatches) {
     EXPECT_FALSE(doc.SupprimerCourt(4, false));
     EXPECT_EQ(doc.AjouterCourt(6, "x"), -1);
 
-    while (doc.m_NbCourts < CDocVantrel::NB_COURTS_MAX) ASSERT_GE(doc.AjouterCourt(0, "c"), 0);
+    while (doc.m_NbCourts < CDocVantrel::NB_COURTS_MAX)
+        ASSERT_GE(doc.AjouterCourt(0, "c"), 0);
     EXPECT_TRUE(hote.Boites().empty());
     EXPECT_EQ(doc.AjouterCourt(0, "c"), -1);
     EXPECT_EQ(hote.Boites(), std::vector<std::uint32_t>{2061});

@@ -58,9 +58,7 @@ public:
         version = 1;
         return true;
     }
-    std::string GetCheminParametres() const override {
-        return m_dossier.filePath("vantrel.ini");
-    }
+    std::string GetCheminParametres() const override { return m_dossier.filePath("vantrel.ini"); }
     // Writes a key of the settings file.
     void SetParametre(std::string_view section, std::string_view cle, std::string_view valeur) {
         CFichierIni(GetCheminParametres(), section).EcrireChaine(cle, valeur);
