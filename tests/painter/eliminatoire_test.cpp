@@ -90,6 +90,30 @@ TEST_P(Eliminatoire, DrawsOfTwoTo256EntriesPlaceEveryBox) {
     }
 }
 
+TEST_P(Eliminatoire, SeveralOutgoingQualifiersStackTheirSubtrees) {
+    // Three outgoing boxes (4, 5, 6) of four entries each.
+    auto t = Creer(types, TABLEAU_NORMAL, 3, 3);
+    RemplirEntrees(*t);
+    const VtrTaille total = t->CalculerDisposition(&m, &style, m.largeur, m.hauteur);
+    const int pas = dixY((H + Gy) / 2);
+    // Seven boxes and a gap per outgoing box; no shift of a winner.
+    EXPECT_EQ(total.cy, 24 * pas);
+    EXPECT_EQ(total.cx, dixX(3 * (W + Gx) + 2 * E - Gx));
+    const auto& p = t->GetDisposition()->m_Boites;
+    for (int k = 0; k < 3; ++k) {
+        const int sortant = 6 - k, premiere = 30 - 4 * k;
+        EXPECT_EQ(p[premiere].y, 8 * k * pas);
+        EXPECT_EQ(p[premiere - 3].y, (8 * k + 6) * pas);
+        EXPECT_EQ(p[sortant].x, dixX(2 * (W + Gx) + E));
+        EXPECT_EQ(p[sortant].y, (p[2 * sortant + 1].y + p[2 * sortant + 2].y) / 2);
+    }
+    SurfaceEnregistree s(m);
+    t->Dessiner(s.surface(), style, 0, 0, doc, 0, nullptr);
+    // 21 boxes, and no connector above the outgoing boxes.
+    EXPECT_EQ(Operations(s, GenreDessin::Ligne).size(), 21u);
+    EXPECT_EQ(Operations(s, GenreDessin::Polyligne).size(), 9u);
+}
+
 TEST_P(Eliminatoire, WinnerStandsBesideTheFinalFromFiveColumns) {
     auto t = Creer(types, TABLEAU_NORMAL, 5, 1);
     RemplirEntrees(*t);
