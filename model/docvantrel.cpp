@@ -58,6 +58,8 @@ CDocVantrel::CDocVantrel(IObjectFactory* types, std::uint16_t identifiant)
 }
 
 CDocVantrel::~CDocVantrel() {
+    // The commands keep objects of the ranking type released below.
+    m_Commandes.Vider();
     m_Messages.Detruire();
     DeleteContents();
     m_DefautsEpreuve.reset();
@@ -94,6 +96,7 @@ bool CDocVantrel::OnNewDocument() {
         if (InterfaceModele().GetPremierType(nom, version)) ChargerType(nom, version);
     }
     m_Identifiant = TirerAleatoire();
+    m_Commandes.Reinitialiser();
     m_NbJours = 0;
     InvaliderPlanning();
     m_NbCourts = 0;

@@ -26,6 +26,7 @@
 #include "model/infostournoi.h"
 #include "model/joueur.h"
 #include "model/lignesmessages.h"
+#include "model/listecommandes.h"
 #include "model/referenceboite.h"
 
 class CBoite;
@@ -78,6 +79,8 @@ public:
     void ApresEnregistrement(const std::string& chemin);
     // The recovery file goes; the tournament empties.
     void OnCloseDocument();
+    // The undo history.
+    CListeCommandes& GetListeCommandes() { return m_Commandes; }
     bool IsModified() const { return m_Modifie; }
     void SetModifiedFlag(bool modifie = true) { m_Modifie = modifie; }
     const std::string& GetCheminRecuperation() const { return m_CheminRecuperation; }
@@ -254,7 +257,7 @@ private:
     std::string m_CheminRecuperation;
     std::unique_ptr<CEpreuve> m_DefautsEpreuve;
     CLignesMessages m_Messages;
-    // The undo history joins here.
+    CListeCommandes m_Commandes;
     std::uint16_t m_Identifiant = 0;
     bool m_Modifie = false;
 };

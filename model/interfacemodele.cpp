@@ -1,5 +1,6 @@
 #include "model/interfacemodele.h"
 
+#include "model/docvantrel.h"
 #include "platform/paths.h"
 
 namespace {
@@ -15,6 +16,13 @@ IInterfaceModele* enVigueur = nullptr;
 
 std::string IInterfaceModele::GetCheminParametres() const {
     return vtr::settingsFile();
+}
+
+std::vector<int> IInterfaceModele::GetJoueursAffiches(const CDocVantrel& document) const {
+    std::vector<int> joueurs(static_cast<std::size_t>(document.GetNbJoueurs()));
+    for (std::size_t i = 0; i < joueurs.size(); ++i)
+        joueurs[i] = static_cast<int>(i);
+    return joueurs;
 }
 
 IInterfaceModele& InterfaceModele() {

@@ -8,12 +8,15 @@
 // settings file).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plugin-sdk/typesobjets.h"
 
 class CDocVantrel;
+struct SelectionVue;
 
 class IInterfaceModele {
 public:
@@ -37,9 +40,28 @@ public:
     virtual int GetNbDocuments() const { return 0; }
     virtual CDocVantrel* GetDocument(int /*n*/) const { return nullptr; }
 
+    // The main frame shows a place of the document (selectionvue.h).
+    virtual void AfficherSelection(CDocVantrel& /*document*/, const SelectionVue& /*selection*/) {}
+    // The players of the player list's rows, in row order; without a list,
+    // every player.
+    virtual std::vector<int> GetJoueursAffiches(const CDocVantrel& document) const;
+    // The player list shows every player again.
+    virtual void RafraichirListeJoueurs(CDocVantrel& /*document*/) {}
+
     // The clipboard holds the box format: it names boxes of a document
     // being emptied, so it is emptied too.
     virtual void ViderPressePapiersBoite() {}
+    // Puts bytes on the clipboard under a format, after emptying it when
+    // asked; false when there is no clipboard or it refused.
+    virtual bool EcrirePressePapiers(std::string_view /*format*/,
+                                     std::span<const std::uint8_t> /*octets*/, bool /*vider*/) {
+        return false;
+    }
+    // The clipboard's bytes of a format; false when it holds none.
+    virtual bool LirePressePapiers(std::string_view /*format*/,
+                                   std::vector<std::uint8_t>& /*octets*/) {
+        return false;
+    }
     virtual void AjouterDocumentRecent(const std::string& /*chemin*/) {}
 
     // The application's ranking types: the factory serving that name and
