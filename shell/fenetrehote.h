@@ -4,6 +4,7 @@
 // without one (at start-up, in tests) the host works with no window.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "plugin-sdk/fonctionshote.h"
@@ -30,6 +31,10 @@ public:
     // the list's current row, planning day, court and time, event, draw and
     // box (the messages line count is the host's).
     virtual bool GetSelection(VtrDocument document, ValeursSelection& selection) = 0;
+    // The player's row in the player list plus one (0 when the list's
+    // criteria hide the player), when the left pane holds the list for
+    // that document; nothing otherwise.
+    virtual std::optional<int> GetLigneListe(VtrDocument document, int joueur) = 0;
     // Makes the document the frame's active one when it is not, then shows
     // the selection in the panes.
     virtual void SetSelection(VtrDocument document, const SelectionLue& selection,

@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 #include "platform/versionnote.h"
-#include "shell/versiondll.h"
 
 namespace vtr {
 namespace {
@@ -49,8 +48,7 @@ FonctionsHote* CHote::PreparerAppelType(IObjectFactory* types) {
     // A rules check exchanges records for the ranking type's library, not
     // for whichever plug-in the host called last.
     const EmplacementType* e = m_Types.GetEmplacement(types);
-    SetVersionDll(e ? e->versionDll : VERSION_DLL_DEFAUT);
-    m_TableType = m_Appels.GetModeleTable();
+    InitFonctionsHoteType(m_TableType, e ? e->versionDll : VERSION_DLL_DEFAUT);
     return &m_TableType;
 }
 

@@ -47,8 +47,8 @@ public:
     void SetFenetre(IFenetreHote* fenetre);
     IFenetreHote* GetFenetre() const { return m_Fenetre; }
 
-    // A fresh table for a call into a ranking type's rules check, with the
-    // version word of that type's library in force.
+    // A table for a call into a ranking type's rules check, whose functions
+    // run under the version word of that type's library.
     FonctionsHote* PreparerAppelType(IObjectFactory* types);
 
     CBibliotheques& Bibliotheques() { return m_Bibliotheques; }
@@ -75,5 +75,9 @@ private:
 // The host's table: size 160, VERSION_HOTE, every host function, 0 at the
 // end.
 void InitFonctionsHote(FonctionsHote& table);
+// The same for calls into a ranking type's objects: every host function
+// called through it runs under that version word, and the word in force
+// before comes back after it.
+void InitFonctionsHoteType(FonctionsHote& table, std::uint32_t versionType);
 
 } // namespace vtr

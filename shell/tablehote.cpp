@@ -1,40 +1,53 @@
-// The host functions plug-ins call, and the table that carries them.
+// The host table handed to plug-ins, and the one handed to a ranking
+// type's objects, whose every call runs under that type's version word.
 
-#include "plugin-sdk/fonctionshote.h"
+#include "shell/fonctionshoteimpl.h"
 #include "shell/hote.h"
 #include "shell/versiondll.h"
 
 namespace vtr {
 namespace {
 
-std::int32_t VTR_CALL HoteGetJoueur(VtrDocument, std::int32_t, DllJoueur*) { return 0; }
-std::int32_t VTR_CALL HoteAjouterJoueur(VtrDocument, const DllJoueur*) { return 0; }
-std::int32_t VTR_CALL HoteGetTournoi(VtrDocument, DllTournoi*) { return 0; }
-std::int32_t VTR_CALL HoteGetEpreuve(VtrDocument, std::int32_t, DllEpreuve*) { return 0; }
-std::int32_t VTR_CALL HoteGetTableau(VtrDocument, std::int32_t, std::int32_t, DllTableau*) {
-    return 0;
+std::uint32_t versionAppelType = 0;
+
+// A host function run under the ranking type's word, the plug-in's word
+// back afterwards.
+template <auto F> struct SousVersionType;
+template <class... A, std::int32_t(VTR_CALL* F)(A...)> struct SousVersionType<F> {
+    static std::int32_t VTR_CALL Appel(A... a) {
+        const CVersionDllAppel version(versionAppelType);
+        return F(a...);
+    }
+};
+
+template <template <auto> class Enveloppe> void Remplir(FonctionsHote& table) {
+    table = FonctionsHote{};
+    table.taille = kTailleFonctionsHote;
+    table.version = VERSION_HOTE;
+    table.HoteGetJoueur = Enveloppe<HoteGetJoueur>::Appel;
+    table.HoteAjouterJoueur = Enveloppe<HoteAjouterJoueur>::Appel;
+    table.HoteGetTournoi = Enveloppe<HoteGetTournoi>::Appel;
+    table.HoteGetEpreuve = Enveloppe<HoteGetEpreuve>::Appel;
+    table.HoteGetTableau = Enveloppe<HoteGetTableau>::Appel;
+    table.HoteGetBoite = Enveloppe<HoteGetBoite>::Appel;
+    table.HoteGetCourt = Enveloppe<HoteGetCourt>::Appel;
+    table.HoteGetCreneau = Enveloppe<HoteGetCreneau>::Appel;
+    table.HoteGetQualifieEntrant = Enveloppe<HoteGetQualifieEntrant>::Appel;
+    table.HoteGetQualifieSortant = Enveloppe<HoteGetQualifieSortant>::Appel;
+    table.HoteGetSelection = Enveloppe<HoteGetSelection>::Appel;
+    table.HoteAfficherMessage = Enveloppe<HoteAfficherMessage>::Appel;
+    table.HoteAjouterMenu = Enveloppe<HoteAjouterMenu>::Appel;
+    table.HoteSetBoite = Enveloppe<HoteSetBoite>::Appel;
+    table.HoteGetTypes = Enveloppe<HoteGetTypes>::Appel;
+    table.HoteGetLigneMessage = Enveloppe<HoteGetLigneMessage>::Appel;
+    table.HoteSetSelection = Enveloppe<HoteSetSelection>::Appel;
+    table.HoteValiderCopie = Enveloppe<HoteValiderCopie>::Appel;
+    table.fin = 0;
 }
-std::int32_t VTR_CALL HoteGetBoite(VtrDocument, std::int32_t, std::int32_t, std::int32_t,
-                                   DllBoite*) {
-    return 0;
-}
-std::int32_t VTR_CALL HoteGetCourt(VtrDocument, std::int32_t, char*) { return 0; }
-std::int32_t VTR_CALL HoteGetCreneau(VtrDocument, std::int32_t, std::int32_t, std::int32_t,
-                                     DllCreneau*) {
-    return 0;
-}
-std::int32_t VTR_CALL HoteGetQualifieEntrant(VtrDocument, std::int32_t, std::int32_t,
-                                             std::int32_t, std::int16_t*) {
-    return 0;
-}
-std::int32_t VTR_CALL HoteGetQualifieSortant(VtrDocument, std::int32_t, std::int32_t,
-                                             std::int32_t, std::int16_t*) {
-    return 0;
-}
-std::int32_t VTR_CALL HoteGetSelection(VtrDocument, DllSelection*) { return 0; }
-std::int32_t VTR_CALL HoteAfficherMessage(VtrDocument, const char*, const DllSelection*) {
-    return 0;
-}
+
+template <auto F> struct Directe { static constexpr auto Appel = F; };
+
+} // namespace
 
 std::int32_t VTR_CALL HoteAjouterMenu(const DllMenu* item) {
     CHote* hote = CHote::Courant();
@@ -42,42 +55,11 @@ std::int32_t VTR_CALL HoteAjouterMenu(const DllMenu* item) {
     return hote->Menus().Ajouter(item, hote->GetFenetre(), GetVersionDllCourante());
 }
 
-std::int32_t VTR_CALL HoteSetBoite(VtrDocument, std::int32_t, std::int32_t, std::int32_t,
-                                   const DllBoite*) {
-    return 0;
-}
-std::int32_t VTR_CALL HoteGetTypes(VtrDocument, IObjectFactory**) { return 0; }
-std::int32_t VTR_CALL HoteGetLigneMessage(VtrDocument, char*, std::int32_t, DllSelection*) {
-    return 0;
-}
-std::int32_t VTR_CALL HoteSetSelection(VtrDocument, const DllSelection*) { return 0; }
-std::int32_t VTR_CALL HoteValiderCopie(VtrDocument, std::int32_t, const char*) { return 0; }
+void InitFonctionsHote(FonctionsHote& table) { Remplir<Directe>(table); }
 
-} // namespace
-
-void InitFonctionsHote(FonctionsHote& table) {
-    table = FonctionsHote{};
-    table.taille = kTailleFonctionsHote;
-    table.version = VERSION_HOTE;
-    table.HoteGetJoueur = HoteGetJoueur;
-    table.HoteAjouterJoueur = HoteAjouterJoueur;
-    table.HoteGetTournoi = HoteGetTournoi;
-    table.HoteGetEpreuve = HoteGetEpreuve;
-    table.HoteGetTableau = HoteGetTableau;
-    table.HoteGetBoite = HoteGetBoite;
-    table.HoteGetCourt = HoteGetCourt;
-    table.HoteGetCreneau = HoteGetCreneau;
-    table.HoteGetQualifieEntrant = HoteGetQualifieEntrant;
-    table.HoteGetQualifieSortant = HoteGetQualifieSortant;
-    table.HoteGetSelection = HoteGetSelection;
-    table.HoteAfficherMessage = HoteAfficherMessage;
-    table.HoteAjouterMenu = HoteAjouterMenu;
-    table.HoteSetBoite = HoteSetBoite;
-    table.HoteGetTypes = HoteGetTypes;
-    table.HoteGetLigneMessage = HoteGetLigneMessage;
-    table.HoteSetSelection = HoteSetSelection;
-    table.HoteValiderCopie = HoteValiderCopie;
-    table.fin = 0;
+void InitFonctionsHoteType(FonctionsHote& table, std::uint32_t versionType) {
+    versionAppelType = versionType;
+    Remplir<SousVersionType>(table);
 }
 
 } // namespace vtr

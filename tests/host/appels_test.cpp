@@ -75,6 +75,7 @@ struct Fenetre : IFenetreHote {
     }
     bool GetSelection(VtrDocument, ValeursSelection&) override { return true; }
     void SetSelection(VtrDocument, const SelectionLue&, std::uint16_t) override {}
+    std::optional<int> GetLigneListe(VtrDocument, int) override { return std::nullopt; }
     std::vector<std::string> menus;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/documenthote.h"
+#include "shell/fenetrehote.h"
 #include "shell/hote.h"
 #include "shell/listeextensions.h"
 #include "shell/versiondll.h"
@@ -74,22 +75,47 @@ TEST(JetonsDocuments, StaleAndForgedTokensReachNothing) {
         EXPECT_EQ(j.Trouver(forge), nullptr) << std::hex << forge;
 }
 
+struct Menu : IFenetreHote {
+    VtrFenetre* GetFenetre() override { return nullptr; }
+    bool AjouterMenu(int, const std::string*, std::uint16_t) override { return true; }
+    bool GetSelection(VtrDocument, ValeursSelection&) override { return false; }
+    void SetSelection(VtrDocument, const SelectionLue&, std::uint16_t) override {}
+    std::optional<int> GetLigneListe(VtrDocument, int) override { return std::nullopt; }
+};
+
+std::int32_t VTR_CALL commande(VtrDocument, VtrFenetre*, std::int32_t, FonctionsHote*) {
+    return 1;
+}
+
 TEST(Hote, RulesCheckSeesTheRankingTypesWord) {
     hote::Dossier d;
     d.copier({"vtrtypealpha.so", "vtrfiltre.so"});
     CHote h(d.chemin(), hote::programme());
+    Menu menu;
+    h.SetFenetre(&menu);
     EXPECT_EQ(CHote::Courant(), &h);
     ASSERT_TRUE(h.ChercherExtensions());
     std::uint8_t declaree = 0;
     IObjectFactory* f = h.Types().ChargerType("ALPHA", 2, &declaree);
     ASSERT_NE(f, nullptr);
-    // Whatever plug-in was called last.
+    // Whatever plug-in was called last, the type's records follow the
+    // type's library; the plug-in's word comes back after each call.
     GetVersionDll(d.chemin("vtrfiltre.so"));
-    EXPECT_EQ(GetVersionDllCourante(), 0x00090908u);
     const FonctionsHote* t = h.PreparerAppelType(f);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->taille, 160);
-    EXPECT_EQ(GetVersionDllCourante(), 0x00090902u);
+    EXPECT_EQ(t->version, VERSION_HOTE);
+    DllMenu m{};
+    m.taille = kTailleDllMenu;
+    m.texte = "Essai";
+    m.commande = commande;
+    EXPECT_EQ(t->HoteAjouterMenu(&m), 1);
+    EXPECT_EQ(h.Menus().Get(4500)->versionDll, 0x00090902u);
+    EXPECT_EQ(GetVersionDllCourante(), 0x00090908u);
+    // A factory no slot holds gets the word of a library without note.
+    t = h.PreparerAppelType(nullptr);
+    EXPECT_EQ(t->HoteAjouterMenu(&m), 1);
+    EXPECT_EQ(h.Menus().Get(4501)->versionDll, 0x00090805u);
     f->Release();
 }
 
