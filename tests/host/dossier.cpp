@@ -24,13 +24,17 @@ Dossier::~Dossier() {
 }
 
 void Dossier::copier(const std::string& f, const std::string& nom) const {
+    copierFichier(fixture(f), nom.empty() ? f : nom);
+}
+
+void Dossier::copierFichier(const std::string& source, const std::string& nom) const {
     std::error_code ec;
-    std::filesystem::copy_file(fixture(f), chemin(nom.empty() ? f : nom),
+    std::filesystem::copy_file(source, chemin(nom),
                                std::filesystem::copy_options::overwrite_existing, ec);
-    EXPECT_FALSE(ec) << f << ": " << ec.message();
+    EXPECT_FALSE(ec) << source << ": " << ec.message();
     // Whatever the umask of the build, as an installer leaves them.
     using std::filesystem::perms;
-    std::filesystem::permissions(chemin(nom.empty() ? f : nom),
+    std::filesystem::permissions(chemin(nom),
                                  perms::owner_all | perms::group_read | perms::group_exec |
                                      perms::others_read | perms::others_exec,
                                  ec);

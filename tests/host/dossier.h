@@ -22,6 +22,8 @@ public:
     // The fixture of that name, under its own name or another.
     void copier(const std::string& fixture, const std::string& nom = {}) const;
     void copier(std::initializer_list<const char*> fixtures) const;
+    // Any file, under that name.
+    void copierFichier(const std::string& chemin, const std::string& nom) const;
     void ecrire(const std::string& nom, const std::string& contenu) const;
 
 private:
