@@ -6,7 +6,9 @@
 
 #include "platform/sharedlibrary.h"
 #include "plugin-sdk/objetcompte.h"
+#include "model/fichierini.h"
 #include "shell/bibliotheques.h"
+#include "shell/choixtype.h"
 #include "shell/extensions.h"
 #include "shell/typescharges.h"
 #include "tests/host/dossier.h"
@@ -176,6 +178,29 @@ TEST_F(TypesCharges, ReleaseLeavesNoObjectAlive) {
     }
     // The libraries go with their list.
     EXPECT_EQ(bibliotheques.GetNombre(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TypesCharges, ChoiceOfTheNextTournamentsType) {
+    // In scan order: alpha, beta, delta, duo (1 and 3), epsilon, gamma, refus.
+    const auto menu = EntreesMenuTypes(listes);
+    ASSERT_EQ(menu.size(), listes.GetTypes().size());
+    EXPECT_EQ(menu[0]->nom, "ALPHA");
+    for (int i = 0; i < 12; ++i)
+        listes.AjouterType({"T" + std::to_string(i), 1, "vtrt.so"});
+    EXPECT_EQ(EntreesMenuTypes(listes).size(), 10u);
+
+    const std::string ini = d.chemin("vantrel.ini");
+    EXPECT_TRUE(ChoisirType(listes, 1, ini));
+    const CFichierIni lu(ini, "Settings");
+    EXPECT_EQ(lu.GetChaine("Types"), "BETA");
+    EXPECT_EQ(lu.LireEntier("TypesVersion", -1), 1);
+    EXPECT_FALSE(ChoisirType(listes, static_cast<int>(listes.GetTypes().size()), ini));
+    EXPECT_FALSE(ChoisirType(listes, -1, ini));
+    EXPECT_EQ(CFichierIni(ini, "Settings").GetChaine("Types"), "BETA");
 }
 
 } // namespace
