@@ -63,6 +63,9 @@ public:
     // The settings file ("vantrel.ini" where the program keeps it).
     virtual std::string GetCheminParametres() const;
 
+    // The match duration of the document's planning style, in minutes.
+    virtual int GetDureeMatch(const CDocVantrel& /*document*/) const { return 90; }
+
     // The tournament as plug-ins see it, and the host function table of a
     // call; without a table the ranking type's rules checks are not run.
     virtual VtrDocument GetJetonDocument(const CDocVantrel& /*document*/) { return 0; }
