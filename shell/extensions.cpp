@@ -1,6 +1,7 @@
 #include "shell/extensions.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -19,7 +20,11 @@ namespace {
 constexpr std::string_view kExtensionProgramme = "VTR";
 constexpr std::string_view kLangueProgramme = "Fran\xE7" "ais";
 
-bool ouvertAuxAutres(const struct stat& s) { return (s.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+// Someone else than us or the system may change it: by its mode, or as its
+// owner, who may change the mode.
+bool ouvertAuxAutres(const struct stat& s) {
+    return (s.st_mode & (S_IWGRP | S_IWOTH)) != 0 || (s.st_uid != 0 && s.st_uid != ::geteuid());
+}
 
 // "name|version" with a version of 0 to 255 in decimal digits.
 bool lireDeclarationType(const std::string& valeur, EntreeType& type) {

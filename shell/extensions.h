@@ -121,8 +121,9 @@ bool IsNomExtension(std::string_view nom);
 
 // The scan of the folder: the lists are emptied and filled again, and the
 // general extensions are loaded (and kept) through bibliotheques. The
-// folder is not searched at all when other users may write into it; a file
-// others may write is refused. messages receives the loading failures (null
+// folder is not searched at all when other users may write into it (by its
+// mode, or as its owner when that is neither us nor root); such a file is
+// refused. messages receives the loading failures (null
 // while there is no main window). cheminProgramme is the program's own file,
 // whose product version a language library must carry. False, with empty
 // lists, when the program's file is not known.

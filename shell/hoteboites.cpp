@@ -1,16 +1,11 @@
-// The planning slots, qualifier searches and box changes of plug-ins.
-// They need the planning cache, the qualifier searches and the box
-// changes of the draws, which the model does not offer yet: until then
-// they refuse, as for a record they cannot serve.
+// The qualifier searches and box changes of plug-ins. They need the
+// qualifier searches and the box changes of the draws, which the model
+// does not offer yet: until then they refuse, as for a record they cannot
+// serve.
 
 #include "shell/fonctionshoteimpl.h"
 
 namespace vtr {
-
-std::int32_t VTR_CALL HoteGetCreneau(VtrDocument, std::int32_t, std::int32_t, std::int32_t,
-                                     DllCreneau*) {
-    return 0;
-}
 
 std::int32_t VTR_CALL HoteGetQualifieEntrant(VtrDocument, std::int32_t, std::int32_t,
                                              std::int32_t, std::int16_t*) {

@@ -69,6 +69,31 @@ std::string TexteScore(const CScore& score) {
     return texte;
 }
 
+// A box as plug-ins see it, courts named by its own tournament.
+ValeursBoite Valeurs(const CDocVantrel& d, const CTableau& t, int ib) {
+    const CBoite* b = t.GetBoite(ib);
+    ValeursBoite v;
+    v.joueur = b->m_Joueur;
+    v.ordre = b->m_NumeroEntree;
+    v.qualifieEntrant = b->GetQualifieEntrant();
+    v.qualifieSortant = b->GetQualifieSortant();
+    v.tete = b->GetTeteSerie();
+    v.match = IsMatch(t, ib);
+    if (v.match) {
+        v.score = TexteScore(b->m_Score);
+        v.date = b->m_Date.GetTexte();
+        v.heure = b->m_Heure.GetTexte();
+        if (b->m_Court >= 0 && b->m_Court < d.m_NbCourts)
+            v.court = d.m_Courts[static_cast<std::size_t>(b->m_Court)].m_Nom;
+        v.format = PremiereLettre(b->m_Format);
+        v.recoit = (b->m_Flags & BOITE_RECOIT) != 0 ? 1 : 0;
+        v.notifie2 = static_cast<std::int16_t>(b->GetPrevenu(0));
+        v.notifie1 = static_cast<std::int16_t>(b->GetPrevenu(1));
+    }
+    v.note = b->m_Note;
+    return v;
+}
+
 } // namespace
 
 std::int32_t VTR_CALL HoteGetTournoi(VtrDocument jeton, DllTournoi* rec) {
@@ -163,26 +188,7 @@ std::int32_t VTR_CALL HoteGetBoite(VtrDocument jeton, std::int32_t epreuve, std:
     const CBoite* b = t->GetBoite(ib);
     if (!b) return 0;
     if (!rec) return 1;
-    ValeursBoite v;
-    v.joueur = b->m_Joueur;
-    v.ordre = b->m_NumeroEntree;
-    v.qualifieEntrant = b->GetQualifieEntrant();
-    v.qualifieSortant = b->GetQualifieSortant();
-    v.tete = b->GetTeteSerie();
-    v.match = IsMatch(*t, ib);
-    if (v.match) {
-        v.score = TexteScore(b->m_Score);
-        v.date = b->m_Date.GetTexte();
-        v.heure = b->m_Heure.GetTexte();
-        if (b->m_Court >= 0 && b->m_Court < d->m_NbCourts)
-            v.court = d->m_Courts[static_cast<std::size_t>(b->m_Court)].m_Nom;
-        v.format = PremiereLettre(b->m_Format);
-        v.recoit = (b->m_Flags & BOITE_RECOIT) != 0 ? 1 : 0;
-        v.notifie2 = static_cast<std::int16_t>(b->GetPrevenu(0));
-        v.notifie1 = static_cast<std::int16_t>(b->GetPrevenu(1));
-    }
-    v.note = b->m_Note;
-    return RemplirBoite(rec, v, version) ? 1 : 0;
+    return RemplirBoite(rec, Valeurs(*d, *t, ib), version) ? 1 : 0;
 }
 
 std::int32_t VTR_CALL HoteGetCourt(VtrDocument jeton, std::int32_t court, char* nom) {
@@ -193,4 +199,43 @@ std::int32_t VTR_CALL HoteGetCourt(VtrDocument jeton, std::int32_t court, char* 
     return 1;
 }
 
+std::int32_t VTR_CALL HoteGetCreneau(VtrDocument jeton, std::int32_t jour, std::int32_t court,
+                                     std::int32_t creneau, DllCreneau* rec) {
+    CDocVantrel* d = DocumentDuJeton(jeton);
+    const int c = VtrArgument16(court);
+    if (!d || c < -1 || c >= d->m_NbCourts) return 0;
+    d->ConstruirePlanning();
+    const int j = VtrArgument16(jour);
+    if (j < 0 || j >= d->m_NbJours || j >= NB_JOURS_MAX) return 0;
+    // The record after the last court holds the matches without court.
+    const CCourt& ligne = d->m_Courts[static_cast<std::size_t>(c == -1 ? d->m_NbCourts : c)];
+    const CreneauxJour& jourCourt = ligne.m_Planning[static_cast<std::size_t>(j)];
+    const int s = VtrArgument16(creneau);
+    if (s < 0 || s >= jourCourt.m_Nb || s >= CreneauxJour::NB_CRENEAUX_MAX) return 0;
+    if (!rec) return 1;
+    const std::uint16_t taille = LireTailleRecord(rec, 0);
+    if (taille < kTailleMinDllCreneau) return 0;
+    const Creneau& match = jourCourt.m_Creneaux[static_cast<std::size_t>(s)];
+    const CDocVantrel* proprietaire = match.m_Document;
+    // A record without room for the owner cannot name a linked tournament.
+    if (!proprietaire || (proprietaire != d && taille < kTailleDllCreneau)) return 0;
+    const CTableau* t = match.GetTableau();
+    if (!t || !t->GetBoite(match.m_Boite)) return 0;
+    const CBoite* b1 = t->GetBoite(t->GetBoiteJoueur1(match.m_Boite));
+    const CBoite* b2 = t->GetBoite(t->GetBoiteJoueur2(match.m_Boite));
+    ValeursCreneau v;
+    v.epreuve = match.m_Epreuve;
+    v.tableau = match.m_Tableau;
+    v.boite = match.m_Boite;
+    v.joueur1 = b1 ? b1->m_Joueur : -1;
+    v.joueur2 = b2 ? b2->m_Joueur : -1;
+    v.boiteMatch = Valeurs(*proprietaire, *t, match.m_Boite);
+    v.autreDocument = proprietaire != d;
+    v.document = v.autreDocument
+                     ? CHote::Courant()->Jetons().Enregistrer(const_cast<CDocVantrel*>(proprietaire))
+                     : jeton;
+    return RemplirCreneau(rec, v, GetVersionDllCourante()) ? 1 : 0;
+}
+
 } // namespace vtr
+

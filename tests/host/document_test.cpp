@@ -29,7 +29,12 @@ using namespace vtr;
 struct Interface : CInterfaceModeleHote {
     Interface(CHote& h, std::string ini) : CInterfaceModeleHote(h), m_Ini(std::move(ini)) {}
     std::string GetCheminParametres() const override { return m_Ini; }
+    int GetNbDocuments() const override { return static_cast<int>(m_Ouverts.size()); }
+    CDocVantrel* GetDocument(int n) const override {
+        return n >= 0 && n < GetNbDocuments() ? m_Ouverts[static_cast<std::size_t>(n)] : nullptr;
+    }
     std::string m_Ini;
+    std::vector<CDocVantrel*> m_Ouverts;
 };
 
 struct Fenetre : IFenetreHote {
@@ -490,6 +495,81 @@ TEST_F(Document, WorkingCopyCommittedOrDiscarded) {
     ASSERT_EQ(t.HoteAjouterJoueur(jeton, &j), 1);
     EXPECT_EQ(t.HoteValiderCopie(jeton, 1, "Ajout"), 1);
     EXPECT_EQ(doc->GetNbJoueurs(), 1);
+}
+
+// A knock-out draw of two entries whose final is planned.
+void planifier(CDocVantrel& doc, const char* court, const char* date, const char* heure) {
+    doc.m_Infos.m_Debut.SetTexte("01/07/2024");
+    doc.m_Infos.m_Fin.SetTexte("03/07/2024");
+    doc.CalculerNbJours();
+    ASSERT_GE(doc.AjouterCourt(0, court), 0);
+    for (const char* nom : {"UN", "DEUX"}) {
+        CJoueur j(doc.GetTypes(), false);
+        j.m_Nom = nom;
+        ASSERT_GE(doc.AjouterJoueur(doc.GetNbJoueurs(), j, &doc, false), 0);
+    }
+    CEpreuve e(doc.GetTypes(), 5);
+    ASSERT_TRUE(doc.AjouterEpreuve(doc.GetNbEpreuves(), e));
+    CEpreuve& ep = *doc.GetEpreuve(doc.GetNbEpreuves() - 1);
+    CTableau ko(doc.GetTypes(), 6);
+    ASSERT_TRUE(ko.SetDimensions(2, 1));
+    ASSERT_TRUE(ko.AllouerBoites(CTableau::CalculerNbBoites(TABLEAU_NORMAL, 2, 1), ep.m_FormatMatch));
+    ASSERT_TRUE(ep.AjouterTableau(0, ko));
+    CTableau& t = *ep.GetTableau(0);
+    t.GetBoite(t.GetBoiteJoueur1(0))->m_Joueur = 0;
+    t.GetBoite(t.GetBoiteJoueur2(0))->m_Joueur = 1;
+    CBoite& finale = *t.GetBoite(0);
+    finale.m_Date.SetTexte(date);
+    finale.m_Heure.SetTexte(heure);
+    finale.m_Court = 0;
+    doc.InvaliderPlanning();
+}
+
+TEST_F(Document, PlannedMatchesOfADayAndOfLinkedTournaments) {
+    ASSERT_NO_FATAL_FAILURE(planifier(*doc, "Central", "02/07/2024", "10h30"));
+    CDocVantrel autre;
+    ASSERT_NO_FATAL_FAILURE(planifier(autre, "Central", "02/07/2024", "14h"));
+    interface.m_Ouverts = {doc.get(), &autre};
+
+    DllCreneau c{};
+    c.taille = kTailleDllCreneau;
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 1, 0, 0, nullptr), 1);
+    ASSERT_EQ(t.HoteGetCreneau(jeton, 1, 0, 0, &c), 1);
+    EXPECT_EQ(+c.epreuve, 0);
+    EXPECT_EQ(+c.boite, 0);
+    EXPECT_EQ(+c.joueur1, 0);
+    EXPECT_EQ(+c.joueur2, 1);
+    EXPECT_EQ(+c.document, jeton);
+    EXPECT_STREQ(c.boiteMatch.court, "Central");
+    EXPECT_STREQ(c.boiteMatch.heure, "10h30");
+    EXPECT_EQ(+c.boiteMatch.taille, kTailleDllCreneau - 16);
+
+    // The linked tournament's match, on the court of the same name.
+    ASSERT_EQ(t.HoteGetCreneau(jeton, 1, 0, 1, &c), 1);
+    EXPECT_EQ(+c.document, interface.GetJetonDocument(autre));
+    EXPECT_STREQ(c.boiteMatch.heure, "14h");
+    DllCreneau court{};
+    court.taille = kTailleMinDllCreneau;
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 1, 0, 1, &court), 0) << "no room to name its owner";
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 1, 0, 0, &court), 1);
+    court.taille = kTailleMinDllCreneau - 1;
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 1, 0, 0, &court), 0);
+
+    // Out of range: courts from -1, days, slots.
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 1, 0, 2, &c), 0);
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 0, 0, 0, &c), 0);
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 3, 0, 0, &c), 0);
+    EXPECT_EQ(t.HoteGetCreneau(jeton, -1, 0, 0, &c), 0);
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 1, 1, 0, &c), 0);
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 1, -2, 0, &c), 0);
+    EXPECT_EQ(t.HoteGetCreneau(jeton, 1, -1, 0, &c), 0) << "no match without court";
+
+    // A match without court is in the row after the last court.
+    doc->GetEpreuve(0)->GetTableau(0)->GetBoite(0)->m_Court = -1;
+    doc->InvaliderPlanning();
+    ASSERT_EQ(t.HoteGetCreneau(jeton, 1, -1, 0, &c), 1);
+    EXPECT_STREQ(c.boiteMatch.court, "");
+    interface.m_Ouverts.clear();
 }
 
 } // namespace
