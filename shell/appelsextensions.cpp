@@ -32,9 +32,8 @@ VtrFenetre* CAppelsExtensions::Fenetre() const {
 }
 
 SharedLibrary* CAppelsExtensions::ChargerFiltre(IDocumentHote& document,
-                                                const std::string& bibliotheque,
-                                                const char* point, std::uint32_t idAbsent,
-                                                void** fonction) {
+                                                const std::string& bibliotheque, const char* point,
+                                                std::uint32_t idAbsent, void** fonction) {
     const std::string chemin = m_Dossier + "/" + bibliotheque;
     GetVersionDll(chemin);
     std::string erreur;
@@ -69,12 +68,12 @@ bool CAppelsExtensions::Importer(IDocumentHote& document, const std::string& che
         }
     } else {
         void* fonction = nullptr;
-        SharedLibrary* b = ChargerFiltre(document, filtre->bibliotheque, kImportJoueursName, 2064,
-                                         &fonction);
+        SharedLibrary* b =
+            ChargerFiltre(document, filtre->bibliotheque, kImportJoueursName, 2064, &fonction);
         if (!b) return false;
         FonctionsHote table = m_Modele;
         reinterpret_cast<PFN_ImportJoueurs>(fonction)(document.GetJeton(), Fenetre(),
-                                                       chemin.c_str(), &table);
+                                                      chemin.c_str(), &table);
         document.AbandonnerModeleAffichage();
         m_Bibliotheques.LibererDll(b);
     }
@@ -172,7 +171,8 @@ void CAppelsExtensions::LibererPrint(SharedLibrary* bibliotheque) {
 
 std::string ExtensionFichier(std::string_view chemin) {
     const auto barre = chemin.rfind('/');
-    const std::string_view nom = barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
+    const std::string_view nom =
+        barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
     const auto point = nom.rfind('.');
     if (point == std::string_view::npos) return {};
     return std::string(nom.substr(point + 1));

@@ -8,13 +8,17 @@
 
 namespace vtr {
 
-VtrDocument CDocumentModele::GetJeton() { return m_Hote.Jetons().Enregistrer(&m_Document); }
+VtrDocument CDocumentModele::GetJeton() {
+    return m_Hote.Jetons().Enregistrer(&m_Document);
+}
 
 void CDocumentModele::AjouterLigne(std::string_view texte) {
     m_Document.AfficherMessage(texte, -1, -1, -1, -1, POSITION_DOCUMENT);
 }
 
-void CDocumentModele::FermerMessages() { m_Document.FermerMessages(); }
+void CDocumentModele::FermerMessages() {
+    m_Document.FermerMessages();
+}
 
 void CDocumentModele::SetTitreMessages(std::string_view titre) {
     m_Document.SetTitreMessages(titre);
@@ -24,7 +28,9 @@ void CDocumentModele::SetTitreMessages(std::string_view titre) {
 // player records come from the window alone.
 void CDocumentModele::AbandonnerModeleAffichage() {}
 
-bool CDocumentModele::ACopie() const { return m_Document.m_Copie != nullptr; }
+bool CDocumentModele::ACopie() const {
+    return m_Document.m_Copie != nullptr;
+}
 
 int CDocumentModele::GetNbJoueursCopie() const {
     return m_Document.m_Copie ? m_Document.m_Copie->GetNbJoueurs() : 0;

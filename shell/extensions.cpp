@@ -10,15 +10,16 @@
 #include "model/chaines.h"
 #include "platform/codepage.h"
 #include "platform/versionnote.h"
+#include "plugin-sdk/pointsentree.h"
 #include "shell/bibliotheques.h"
 #include "shell/messageshote.h"
-#include "plugin-sdk/pointsentree.h"
 
 namespace vtr {
 namespace {
 
 constexpr std::string_view kExtensionProgramme = "VTR";
-constexpr std::string_view kLangueProgramme = "Fran\xE7" "ais";
+constexpr std::string_view kLangueProgramme = "Fran\xE7"
+                                              "ais";
 
 // Someone else than us or the system may change it: by its mode, or as its
 // owner, who may change the mode.
@@ -114,18 +115,23 @@ void examiner(CListesExtensions& listes, CBibliotheques& bibliotheques, const st
             type.bibliotheque = nom;
             listes.AjouterType(std::move(type));
         } else {
-            listes.AjouterRefus(chemin, "d\xE9" "claration Types \"" + *types + "\" invalide");
+            listes.AjouterRefus(chemin, "d\xE9"
+                                        "claration Types \"" +
+                                            *types + "\" invalide");
         }
     }
 }
 
 } // namespace
 
-CListesExtensions::CListesExtensions() { Vider(); }
+CListesExtensions::CListesExtensions() {
+    Vider();
+}
 
 void CListesExtensions::Vider() {
-    m_Filtres.assign(1, EntreeFiltre{std::string(kExtensionProgramme),
-                                     std::string(kBibliothequeProgramme), {}, {}});
+    m_Filtres.assign(
+        1, EntreeFiltre{
+               std::string(kExtensionProgramme), std::string(kBibliothequeProgramme), {}, {}});
     m_Exports.clear();
     m_Langues.clear();
     m_Prints.clear();
@@ -185,8 +191,8 @@ std::string CListesExtensions::GetListeImport() const {
 }
 
 std::string CListesExtensions::GetListeLangues() const {
-    std::string texte = ";" + std::string(kLangueProgramme) + ">" +
-                        std::string(kBibliothequeProgramme);
+    std::string texte =
+        ";" + std::string(kLangueProgramme) + ">" + std::string(kBibliothequeProgramme);
     for (const EntreeLangue& l : m_Langues)
         texte += ";" + l.langue + ">" + l.bibliotheque;
     return texte + ";";
@@ -227,7 +233,8 @@ bool ChercherExtensions(CListesExtensions& listes, CBibliotheques& bibliotheques
     // Anyone who may write there could have the program run his code.
     if (ouvertAuxAutres(s)) {
         listes.AjouterRefus(dossier, "dossier modifiable par d'autres utilisateurs, extensions "
-                                     "ignor\xE9" "es");
+                                     "ignor\xE9"
+                                     "es");
         return true;
     }
     for (const std::string& nom : nomsExtensions(dossier))

@@ -101,7 +101,9 @@ public:
     void AjouterFiltre(EntreeFiltre filtre);
     void AjouterLangue(EntreeLangue langue) { m_Langues.push_back(std::move(langue)); }
     void AjouterPrint(EntreePrint print) { m_Prints.push_back(std::move(print)); }
-    void AjouterExtension(EntreeExtension extension) { m_Extensions.push_back(std::move(extension)); }
+    void AjouterExtension(EntreeExtension extension) {
+        m_Extensions.push_back(std::move(extension));
+    }
     void ViderExtensions() { m_Extensions.clear(); }
     void AjouterType(EntreeType type) { m_Types.push_back(std::move(type)); }
     void AjouterRefus(std::string chemin, std::string raison);

@@ -43,8 +43,7 @@ std::int32_t VTR_CALL HoteGetTypes(VtrDocument doc, IObjectFactory** out);
 std::int32_t VTR_CALL HoteGetLigneMessage(VtrDocument doc, char* texte, std::int32_t ligne,
                                           DllSelection* ref);
 std::int32_t VTR_CALL HoteSetSelection(VtrDocument doc, const DllSelection* sel);
-std::int32_t VTR_CALL HoteValiderCopie(VtrDocument doc, std::int32_t valider,
-                                       const char* libelle);
+std::int32_t VTR_CALL HoteValiderCopie(VtrDocument doc, std::int32_t valider, const char* libelle);
 
 // Longest text taken from a plug-in's pointer (a message line, a label);
 // a longer one, or one without terminator, is cut there.

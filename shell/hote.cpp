@@ -32,7 +32,9 @@ CHote::~CHote() {
     if (hoteCourant == this) hoteCourant = nullptr;
 }
 
-CHote* CHote::Courant() { return hoteCourant; }
+CHote* CHote::Courant() {
+    return hoteCourant;
+}
 
 bool CHote::ChercherExtensions(IMessagesHote* messages) {
     return vtr::ChercherExtensions(m_Listes, m_Bibliotheques, m_Dossier, m_CheminProgramme,

@@ -7,13 +7,13 @@
 
 namespace vtr {
 
-std::int32_t VTR_CALL HoteGetQualifieEntrant(VtrDocument, std::int32_t, std::int32_t,
-                                             std::int32_t, std::int16_t*) {
+std::int32_t VTR_CALL HoteGetQualifieEntrant(VtrDocument, std::int32_t, std::int32_t, std::int32_t,
+                                             std::int16_t*) {
     return 0;
 }
 
-std::int32_t VTR_CALL HoteGetQualifieSortant(VtrDocument, std::int32_t, std::int32_t,
-                                             std::int32_t, std::int16_t*) {
+std::int32_t VTR_CALL HoteGetQualifieSortant(VtrDocument, std::int32_t, std::int32_t, std::int32_t,
+                                             std::int16_t*) {
     return 0;
 }
 

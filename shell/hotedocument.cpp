@@ -144,8 +144,8 @@ std::int32_t VTR_CALL HoteGetEpreuve(VtrDocument jeton, std::int32_t epreuve, Dl
     return RemplirEpreuve(rec, v, version) ? 1 : 0;
 }
 
-std::int32_t VTR_CALL HoteGetTableau(VtrDocument jeton, std::int32_t epreuve,
-                                     std::int32_t tableau, DllTableau* rec) {
+std::int32_t VTR_CALL HoteGetTableau(VtrDocument jeton, std::int32_t epreuve, std::int32_t tableau,
+                                     DllTableau* rec) {
     const CDocVantrel* d = DocumentDuJeton(jeton);
     if (!d) return 0;
     const std::uint32_t version = GetVersionDllCourante();
@@ -181,8 +181,8 @@ std::int32_t VTR_CALL HoteGetBoite(VtrDocument jeton, std::int32_t epreuve, std:
     if (!d) return 0;
     const std::uint32_t version = GetVersionDllCourante();
     const CEpreuve* e = d->GetEpreuve(IndexEpreuve(*d, VtrArgument16(epreuve), version));
-    const CTableau* t = e ? e->GetTableau(IndexTableau(*e, VtrArgument16(tableau), version))
-                          : nullptr;
+    const CTableau* t =
+        e ? e->GetTableau(IndexTableau(*e, VtrArgument16(tableau), version)) : nullptr;
     const int ib = VtrArgument16(boite);
     if (!t || !t->IsBoiteValide(ib)) return 0;
     const CBoite* b = t->GetBoite(ib);
@@ -231,11 +231,11 @@ std::int32_t VTR_CALL HoteGetCreneau(VtrDocument jeton, std::int32_t jour, std::
     v.joueur2 = b2 ? b2->m_Joueur : -1;
     v.boiteMatch = Valeurs(*proprietaire, *t, match.m_Boite);
     v.autreDocument = proprietaire != d;
-    v.document = v.autreDocument
-                     ? CHote::Courant()->Jetons().Enregistrer(const_cast<CDocVantrel*>(proprietaire))
-                     : jeton;
+    v.document =
+        v.autreDocument
+            ? CHote::Courant()->Jetons().Enregistrer(const_cast<CDocVantrel*>(proprietaire))
+            : jeton;
     return RemplirCreneau(rec, v, GetVersionDllCourante()) ? 1 : 0;
 }
 
 } // namespace vtr
-

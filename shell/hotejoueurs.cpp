@@ -1,11 +1,11 @@
 // The player records: a tournament's players handed to plug-ins, and the
 // players plug-ins add to its working copy.
 
+#include "model/chaineformat.h"
+#include "model/chaines.h"
 #include "model/docvantrel.h"
 #include "model/echangejoueur.h"
 #include "model/echangerecords.h"
-#include "model/chaineformat.h"
-#include "model/chaines.h"
 #include "model/valeurstype.h"
 #include "platform/sharedlibrary.h"
 #include "plugin-sdk/ressources.h"
@@ -79,8 +79,8 @@ ValeursJoueur Valeurs(const CJoueur& j, int index, VtrDocument jeton) {
 std::string TexteLicenceInvalide(IObjectFactory* types) {
     CHote* hote = CHote::Courant();
     if (SharedLibrary* b = hote ? hote->Types().GetInstanceType(types) : nullptr) {
-        const std::string texte = VtrChargerChaine(
-            b->function<PFN_VtrRessource>(kVtrRessourceName), IDS_LICENCE_INVALIDE);
+        const std::string texte = VtrChargerChaine(b->function<PFN_VtrRessource>(kVtrRessourceName),
+                                                   IDS_LICENCE_INVALIDE);
         if (!texte.empty()) return texte;
     }
     return Chaine(IDS_LICENCE_INVALIDE);

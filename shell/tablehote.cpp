@@ -55,7 +55,9 @@ std::int32_t VTR_CALL HoteAjouterMenu(const DllMenu* item) {
     return hote->Menus().Ajouter(item, hote->GetFenetre(), GetVersionDllCourante());
 }
 
-void InitFonctionsHote(FonctionsHote& table) { Remplir<Directe>(table); }
+void InitFonctionsHote(FonctionsHote& table) {
+    Remplir<Directe>(table);
+}
 
 void InitFonctionsHoteType(FonctionsHote& table, std::uint32_t versionType) {
     versionAppelType = versionType;

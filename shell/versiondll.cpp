@@ -7,9 +7,13 @@ namespace {
 std::uint32_t versionCourante = VERSION_DLL_DEFAUT;
 } // namespace
 
-std::uint32_t GetVersionDllCourante() { return versionCourante; }
+std::uint32_t GetVersionDllCourante() {
+    return versionCourante;
+}
 
-void SetVersionDll(std::uint32_t version) { versionCourante = version; }
+void SetVersionDll(std::uint32_t version) {
+    versionCourante = version;
+}
 
 std::uint32_t GetVersionDll(const std::string& chemin) {
     versionCourante = readVersionNote(chemin).versionWord();
@@ -20,6 +24,8 @@ CVersionDllAppel::CVersionDllAppel(std::uint32_t version) : m_Avant(versionCoura
     versionCourante = version;
 }
 
-CVersionDllAppel::~CVersionDllAppel() { versionCourante = m_Avant; }
+CVersionDllAppel::~CVersionDllAppel() {
+    versionCourante = m_Avant;
+}
 
 } // namespace vtr

@@ -42,8 +42,7 @@ struct Document : IDocumentHote {
     int GetNbJoueursCopie() const override { return static_cast<int>(copieJoueurs.size()); }
     bool ValiderCopie(bool valider, std::string_view libelle) override {
         validations.push_back((valider ? "+" : "-") + std::string(libelle));
-        if (valider)
-            joueurs.insert(joueurs.end(), copieJoueurs.begin(), copieJoueurs.end());
+        if (valider) joueurs.insert(joueurs.end(), copieJoueurs.begin(), copieJoueurs.end());
         copie = false;
         copieJoueurs.clear();
         return valider;
@@ -188,7 +187,8 @@ TEST_F(Appels, ImportRefusals) {
     EXPECT_TRUE(doc.lignes.empty());
     // A filter without ImportJoueurs.
     EXPECT_FALSE(hote.Appels().Importer(doc, d.chemin("x.imp")));
-    EXPECT_EQ(doc.lignes, (std::vector<std::string>{"Importation non support\xE9" "e par ce filtre"}));
+    EXPECT_EQ(doc.lignes, (std::vector<std::string>{"Importation non support\xE9"
+                                                    "e par ce filtre"}));
     EXPECT_FALSE(charge(d.chemin("vtrimportseul.so")));
     // A filter gone since the scan.
     doc.lignes.clear();
@@ -229,7 +229,8 @@ TEST_F(Appels, ExportThroughTheChosenFilter) {
 
     // A filter without ExportJoueurs; filters that are not recorded.
     EXPECT_EQ(hote.Appels().Exporter(doc, 1, d.chemin("x.exp")), 0);
-    EXPECT_EQ(doc.lignes, (std::vector<std::string>{"Exportation non support\xE9" "e par ce filtre"}));
+    EXPECT_EQ(doc.lignes, (std::vector<std::string>{"Exportation non support\xE9"
+                                                    "e par ce filtre"}));
     for (const int n : {0, 4, -1, 17})
         EXPECT_EQ(hote.Appels().Exporter(doc, n, chemin), 0) << n;
     EXPECT_EQ(hote.Bibliotheques().GetNombre(), depart);

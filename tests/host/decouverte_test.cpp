@@ -39,8 +39,8 @@ std::string raison(const CListesExtensions& l, const std::string& chemin) {
 TEST(Decouverte, EachDeclarationFillsItsListInScanOrder) {
     hote::Dossier d;
     d.copier({"vtrfiltre.so", "vtrexportseul.so", "vtrlangue.so", "vtrlangueautre.so",
-              "vtrprint.so", "vtrprintvide.so", "vtrinit.so", "vtrinitsans.so",
-              "vtrtypealpha.so", "vtrplusieurs.so", "vtrsansnote.so", "vtrtypemauvais.so"});
+              "vtrprint.so", "vtrprintvide.so", "vtrinit.so", "vtrinitsans.so", "vtrtypealpha.so",
+              "vtrplusieurs.so", "vtrsansnote.so", "vtrtypemauvais.so"});
     d.copier("vtrimportseul.so", "VtrImportSeul.SO");
     d.ecrire("vtrtexte.so", "pas une biblioth\xE8que\n");
     // Named otherwise than vtr*.so: never examined, whatever they hold.
@@ -67,7 +67,8 @@ TEST(Decouverte, EachDeclarationFillsItsListInScanOrder) {
     EXPECT_EQ(l.GetFiltreExport(0), nullptr);
     EXPECT_EQ(l.GetFiltreExport(4), nullptr);
     // Only the language of the program's own product version is offered.
-    EXPECT_EQ(l.GetListeLangues(), ";Fran\xE7" "ais>me;English>vtrlangue.so;");
+    EXPECT_EQ(l.GetListeLangues(), ";Fran\xE7"
+                                   "ais>me;English>vtrlangue.so;");
     EXPECT_EQ(l.ChercherLangue("Deutsch"), nullptr);
     // An empty "Print" value declares nothing.
     EXPECT_EQ(l.GetListePrint(), ";Multi|0>vtrplusieurs.so;Feuilles|0|Listes|3>vtrprint.so;");
@@ -98,7 +99,7 @@ TEST(Decouverte, NamesExamined) {
         const char* nom;
         bool examine;
     } cas[] = {
-        {"vtrfiltre.so", true}, {"VTRFILTRE.SO", true}, {"VtrTypesFr32.so", true},
+        {"vtrfiltre.so", true}, {"VTRFILTRE.SO", true},    {"VtrTypesFr32.so", true},
         {"vtr.so", true},       {"vtrfiltre.so.1", false}, {"vtrfiltre.dll", false},
         {"avtr.so", false},     {"vt.so", false},          {"vtrso", false},
         {"filtre.so", false},   {"vtr\xE9.SO", true},
@@ -188,9 +189,8 @@ TEST(Decouverte, FirstFilterOfAnExtensionTakesTheFile) {
         const char* extension;
         const char* bibliotheque;
     } cas[] = {
-        {"db", "vtrpremier.so"}, {"DB", "vtrpremier.so"}, {"dbf", "vtrdbase.so"},
-        {"vtr", "me"},           {"VTR", "me"},           {"d", nullptr},
-        {"dbff", nullptr},       {"", nullptr},
+        {"db", "vtrpremier.so"}, {"DB", "vtrpremier.so"}, {"dbf", "vtrdbase.so"}, {"vtr", "me"},
+        {"VTR", "me"},           {"d", nullptr},          {"dbff", nullptr},      {"", nullptr},
     };
     for (const auto& c : cas) {
         const EntreeFiltre* f = l.ChercherFiltre(c.extension);

@@ -121,7 +121,7 @@ protected:
 
     hote::Dossier d;
     CHote hote{d.chemin(), hote::programme()};
-    Interface interface{hote, d.chemin("vantrel.ini")};
+    Interface interface { hote, d.chemin("vantrel.ini") };
     CInterfaceModeleFixee installe{interface};
     Fenetre fenetre;
     std::unique_ptr<CDocVantrel> doc;
@@ -361,8 +361,8 @@ TEST_F(Document, EventsDrawsAndBoxes) {
     CTableau poule(doc->GetTypes(), 21);
     ASSERT_TRUE(poule.SetType(POULE_SIMPLE));
     ASSERT_TRUE(poule.SetDimensions(3, 1));
-    ASSERT_TRUE(poule.AllouerBoites(CTableau::CalculerNbBoites(POULE_SIMPLE, 3, 1),
-                                    simple.m_FormatMatch));
+    ASSERT_TRUE(
+        poule.AllouerBoites(CTableau::CalculerNbBoites(POULE_SIMPLE, 3, 1), simple.m_FormatMatch));
     ASSERT_TRUE(simple.AjouterTableau(0, poule));
     CTableau ko(doc->GetTypes(), 22);
     ASSERT_TRUE(ko.SetDimensions(2, 1));
@@ -513,7 +513,8 @@ void planifier(CDocVantrel& doc, const char* court, const char* date, const char
     CEpreuve& ep = *doc.GetEpreuve(doc.GetNbEpreuves() - 1);
     CTableau ko(doc.GetTypes(), 6);
     ASSERT_TRUE(ko.SetDimensions(2, 1));
-    ASSERT_TRUE(ko.AllouerBoites(CTableau::CalculerNbBoites(TABLEAU_NORMAL, 2, 1), ep.m_FormatMatch));
+    ASSERT_TRUE(
+        ko.AllouerBoites(CTableau::CalculerNbBoites(TABLEAU_NORMAL, 2, 1), ep.m_FormatMatch));
     ASSERT_TRUE(ep.AjouterTableau(0, ko));
     CTableau& t = *ep.GetTableau(0);
     t.GetBoite(t.GetBoiteJoueur1(0))->m_Joueur = 0;

@@ -9,7 +9,9 @@
 
 namespace hote {
 
-std::string fixture(const std::string& nom) { return std::string(VTR_HOST_FIXTURES_DIR) + "/" + nom; }
+std::string fixture(const std::string& nom) {
+    return std::string(VTR_HOST_FIXTURES_DIR) + "/" + nom;
+}
 
 Dossier::Dossier() {
     const char* tmp = std::getenv("TMPDIR");

@@ -180,7 +180,8 @@ TEST(Hote, ListingOfTheInstalledPlugins) {
 
     Messages m;
     AfficherExtensions(m, lignes);
-    EXPECT_EQ(m.titre, "Liste les extensions install\xE9" "es");
+    EXPECT_EQ(m.titre, "Liste les extensions install\xE9"
+                       "es");
     ASSERT_EQ(m.lignes.size(), attendu.size() + 1);
     EXPECT_EQ(m.lignes[0], "(ferm\xE9)");
 }

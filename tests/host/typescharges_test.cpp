@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "model/fichierini.h"
 #include "platform/sharedlibrary.h"
 #include "plugin-sdk/objetcompte.h"
-#include "model/fichierini.h"
 #include "shell/bibliotheques.h"
 #include "shell/choixtype.h"
 #include "shell/extensions.h"
@@ -23,8 +23,8 @@ protected:
         d.copier({"vtrtypealpha.so", "vtrtypebeta.so", "vtrtypegamma.so", "vtrtypedelta.so",
                   "vtrtypeepsilon.so", "vtrtyperefus.so", "vtrtypeduo1.so", "vtrtypeduo3.so",
                   "vtrtypesans.so"});
-        ASSERT_TRUE(ChercherExtensions(listes, bibliotheques, d.chemin(), hote::programme(),
-                                       nullptr));
+        ASSERT_TRUE(
+            ChercherExtensions(listes, bibliotheques, d.chemin(), hote::programme(), nullptr));
     }
 
     // Releases the caller's reference; the slot keeps its own.
