@@ -273,6 +273,16 @@ TEST_F(Document, RecordsAPluginHandsWrongly) {
         EXPECT_EQ(t.HoteSetSelection(jeton, &s), 0);
     }
 
+    // A size word beyond the record: the bytes past its full size are the
+    // plug-in's and stay as they were.
+    std::vector<unsigned char> grand(kTailleDllJoueur + 100, 0x5A);
+    const std::uint16_t tailleGrande = 0xFFFF;
+    std::memcpy(grand.data() + offsetof(DllJoueur, taille), &tailleGrande, 2);
+    ASSERT_EQ(t.HoteGetJoueur(jeton, 0, reinterpret_cast<DllJoueur*>(grand.data())), 1);
+    EXPECT_EQ(std::memcmp(grand.data() + offsetof(DllJoueur, nom), "DUPONT", 7), 0);
+    for (std::size_t i = kTailleDllJoueur; i < grand.size(); ++i)
+        ASSERT_EQ(grand[i], 0x5A) << i;
+
     // Texts without terminator are cut to their field.
     DllJoueur long_ = joueurRec("", "", "", 'H');
     std::memset(long_.nom, 'A', sizeof long_.nom);
