@@ -22,12 +22,18 @@
 #include "model/classement.h"
 #include "model/disposition.h"
 
+class CDocVantrel;
+
 // Draw types; bit 1 marks every round-robin type.
 constexpr std::uint8_t TABLEAU_NORMAL = 0;
 constexpr std::uint8_t TABLEAU_FINAL = 1;
 constexpr std::uint8_t POULE_SIMPLE = 2;
 constexpr std::uint8_t POULE_ALLER_RETOUR = 3;
 constexpr std::uint8_t TABLEAU_POULE = 0x02;
+
+// An entrant list's place for an incoming qualifier not yet numbered (-n
+// stands for qualifier n).
+constexpr std::int16_t ENTREE_QUALIFIE_NON_NUMEROTE = -999;
 
 // Title field: 39 characters and the terminator.
 constexpr int TAILLE_TITRE_TABLEAU = 40;
@@ -111,6 +117,73 @@ public:
     void LibererPointsPoule() { m_PointsPoule.clear(); }
     // Null when there is none for that player.
     IPointsPoule* GetPointsPoule(int joueur) const;
+
+    // ---- Queries and searches (tableaurecherche.cpp) ----
+    bool IsMatch(int i) const;
+    bool IsMatchJoue(int i) const;
+    bool IsMatchAJouer(int i) const;
+    bool IsEntree(int i) const;
+    bool IsProgramme(int i) const;
+    // A box index, with the draw where it was found (this draw or a later
+    // one of its group of draws); -1 when none. ChercherQualifieSortant
+    // answers -2 when the place exists in a group but nobody holds it yet.
+    int ChercherTeteSerie(int n, CTableau** trouve = nullptr);
+    int ChercherQualifieEntrant(int n, CTableau** trouve = nullptr);
+    int ChercherQualifieSortant(int n, CTableau** trouve = nullptr);
+    int ChercherJoueur(int j) const;
+    void DecalerJoueursAjout(int j);
+    void DecalerJoueursSuppression(int j);
+
+    // ---- Check and apply pairs (tableauedition.cpp) ----
+    // A check answers 1 to accept, 0 to refuse (and reports its refusals
+    // in the active document's messages); an apply assumes its check passed.
+    int TesterJoueur(int i, int j, bool force);
+    int SetJoueur(int i, int j);
+    int TesterJoueurScore(int i, const CBoite& boite);
+    int SetJoueurScore(int i, const CBoite& boite);
+    int TesterProgrammation(int i, const CBoite& boite);
+    int SetProgrammation(int i, const CBoite& boite);
+    int TesterDeprogrammation(int i);
+    int Deprogrammer(int i);
+    int SetPrevenus(int i, const CBoite& boite);
+    int TesterEnleverJoueur(int i, bool force);
+    int EnleverJoueur(int i, bool force);
+    int TesterTeteSerie(int i, int n);
+    int SetTeteSerie(int i, int n);
+    int TesterQualifieEntrant(int i, int n, int joueur);
+    int SetQualifieEntrant(int i, int n, int joueur);
+    int TesterQualifieSortant(int i, int n);
+    int SetQualifieSortant(int i, int n);
+    int TesterBoite(int i, const CBoite& boite);
+    int SetBoite(int i, const CBoite& boite);
+    // Box i's content goes to box k; box i takes the record (an empty box
+    // when null).
+    int TesterDeplacerBoite(int k, int i, const CBoite* boite);
+    int DeplacerBoite(int k, int i, const CBoite* boite);
+
+    // New column and outgoing counts (players for a group). 0, the draw
+    // unchanged, for a shape beyond the limits.
+    int Redimensionner(int colonnes, int sortants, const CFormatMatch& format,
+                       const CTableau* source);
+
+    // ---- Group ranking (classementpoule.cpp) ----
+    // 1 when ranks were given or no match is played; 0 for a knock-out draw,
+    // without a document, or without standings in the ranking type.
+    int ClasserPoule(const CDocVantrel* document);
+
+    // ---- Shape and placement (tableaugeneration.cpp) ----
+    int AjusterColonnes(int nb, const CFormatMatch& format);
+    int RepartirEntrees(int matches, int niveau);
+    int RecalculerEntrees();
+    int EntreesEnLigne();
+    int EntreesEchelonnees();
+    // The entrants already in the draw: players, -n for incoming qualifier
+    // n, ENTREE_QUALIFIE_NON_NUMEROTE for an unnumbered one.
+    int ListerJoueurs(std::vector<std::int16_t>& liste);
+    // Places entrants already in seeding order (best first) on the shape
+    // of m_Entrees: outgoing marks, incoming qualifiers, players and seeds.
+    // 0, the draw unchanged, for a group or a list the shape cannot take.
+    int PlacerEntrees(const std::vector<std::int16_t>& liste);
 
     // The painter's layout; freed by every change of the structure.
     const CDisposition* GetDisposition() const { return m_Disposition.get(); }

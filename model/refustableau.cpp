@@ -1,0 +1,3 @@
+#include "model/refustableau.h"
+
+void SignalerRefusTableau(std::uint32_t) {}
