@@ -19,11 +19,6 @@ protected:
         q->GetBoite(2)->SetQualifieSortant(1);
         q->GetBoite(1)->SetQualifieSortant(2);
     }
-    void TearDown() override {
-        q.reset();
-        p.reset();
-        EXPECT_EQ(VtrObjetsVivants(), vivantsAvant);
-    }
     CBoite Enregistrement(int joueur, const char* sets = "") {
         CBoite b(&types);
         b.m_Joueur = static_cast<std::int16_t>(joueur);

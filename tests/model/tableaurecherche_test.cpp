@@ -8,8 +8,6 @@ using tableauxtest::Creer;
 using tableauxtest::Lier;
 
 class Recherche : public ::testing::Test, protected tableauxtest::Fixture {
-protected:
-    void TearDown() override { EXPECT_EQ(VtrObjetsVivants(), vivantsAvant); }
 };
 
 TEST_F(Recherche, KnockOutMatchesAndEntries) {

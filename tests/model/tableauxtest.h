@@ -2,6 +2,8 @@
 // Draws for the draw tests: shapes with empty boxes, events made of linked
 // draws, rankings by name, and the active document the edits refer to.
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -40,6 +42,8 @@ inline void Lier(std::initializer_list<CTableau*> tableaux) {
 // object made through it is gone at the end.
 class Fixture {
 protected:
+    ~Fixture() { EXPECT_EQ(VtrObjetsVivants(), vivantsAvant); }
+
     CTypesTennis types;
     CContexteTypes courants{&types, 0};
     std::int32_t vivantsAvant = VtrObjetsVivants();
