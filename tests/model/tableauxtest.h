@@ -38,6 +38,12 @@ inline void Lier(std::initializer_list<CTableau*> tableaux) {
     }
 }
 
+// Ranking a group asks only whether it is done for a document.
+inline const CDocVantrel* UnDocument() {
+    static char document;
+    return reinterpret_cast<const CDocVantrel*>(&document);
+}
+
 // Base of the fixtures: the tennis type is the current one, and every
 // object made through it is gone at the end.
 class Fixture {
