@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/docvantrel.h"
 #include "platform/random.h"
 
 namespace {
@@ -41,4 +42,15 @@ int MelangerJoueurs(std::vector<std::int16_t>& liste, const ClassementJoueur& cl
         debut = fin;
     }
     return 1;
+}
+
+ClassementJoueur ClassementsDocument(const CDocVantrel& document) {
+    return [&document](int joueur) -> IClassement* {
+        const CJoueur* j = document.GetJoueur(joueur);
+        return j ? j->GetClassement().GetObjet() : nullptr;
+    };
+}
+
+int MelangerJoueurs(const CDocVantrel& document, std::vector<std::int16_t>& liste) {
+    return MelangerJoueurs(liste, ClassementsDocument(document));
 }

@@ -9,6 +9,8 @@
 
 #include "plugin-sdk/typesobjets.h"
 
+class CDocVantrel;
+
 // The ranking of a player (an entry of 0 or more); null when he has none.
 using ClassementJoueur = std::function<IClassement*(int joueur)>;
 
@@ -20,3 +22,7 @@ int ComparerClassements(std::int16_t a, std::int16_t b, const ClassementJoueur& 
 // Sorts the list with ComparerClassements and shuffles each run of equal
 // entries (every order of a run equally likely); 1.
 int MelangerJoueurs(std::vector<std::int16_t>& liste, const ClassementJoueur& classement);
+
+// The rankings of the document's players (CJoueur::GetClassement).
+ClassementJoueur ClassementsDocument(const CDocVantrel& document);
+int MelangerJoueurs(const CDocVantrel& document, std::vector<std::int16_t>& liste);

@@ -1,3 +1,9 @@
 #include "model/refustableau.h"
 
-void SignalerRefusTableau(std::uint32_t) {}
+#include "model/docvantrel.h"
+#include "model/documentactif.h"
+
+void SignalerRefusTableau(std::uint32_t idChaine) {
+    if (CDocVantrel* document = GetDocumentActif())
+        document->AfficherMessageId(idChaine, -1, -1, -1, -1, POSITION_DOCUMENT);
+}

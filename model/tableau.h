@@ -185,6 +185,26 @@ public:
     // 0, the draw unchanged, for a group or a list the shape cannot take.
     int PlacerEntrees(const std::vector<std::int16_t>& liste);
 
+    // ---- With the tournament (tableaudocument.cpp, tableauverification.cpp) ----
+    // The players admitted by the draw's limits among those registered in
+    // the event (any event for -1), then a place for each qualifier the
+    // previous group sends. 0 when there is none.
+    int ListerInscrits(CDocVantrel& document, int epreuve, std::vector<std::int16_t>* liste,
+                       int& nb);
+    // Orders the list (MelangerJoueurs) and places it; 0, the draw
+    // unchanged, for a player the document does not have.
+    int PlacerJoueurs(const CDocVantrel& document, std::vector<std::int16_t>& liste);
+    // The whole generation of a knock-out draw from the event's
+    // registrations; refused with a message, the draw unchanged, when there
+    // is nobody to place or the draw cannot hold them.
+    int Generer(CDocVantrel& document, int epreuve, const CFormatMatch& format);
+    // The event's name (bit 0x200000) and the draw's title (0x400000).
+    void AjouterNoms(std::string& texte, std::uint32_t champs, const CDocVantrel& document) const;
+    // Every fault of the draw as a message line; 1 when none that fails.
+    int Verifier(CDocVantrel& document, int epreuve, int tableau);
+    void ListerMatchesNonPlanifies(CDocVantrel& document, int epreuve, int tableau);
+    bool IsBoiteInutilisee(int i) const;
+
     // The painter's layout; freed by every change of the structure.
     const CDisposition* GetDisposition() const { return m_Disposition.get(); }
     void SetDisposition(std::unique_ptr<CDisposition> disposition);

@@ -3,14 +3,14 @@
 // qualifiers of the draw after the group in step with the outgoing ones.
 
 #include "model/documentactif.h"
+#include "model/docvantrel.h"
 #include "model/groupetableaux.h"
 #include "model/refustableau.h"
 #include "model/tableau.h"
 
 namespace {
 
-// Player indices of a document: 8191 players at most, -1 for none.
-constexpr int JOUEUR_MAX = 8190;
+constexpr int JOUEUR_MAX = CDocVantrel::NB_JOUEURS_MAX - 1;
 
 bool JoueurValide(int j) {
     return j >= 0 && j <= JOUEUR_MAX;

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
+#include "model/docvantrel.h"
 #include "model/groupetableaux.h"
 #include "model/tableau.h"
 
 namespace {
 
-// Players of a document: 8191 at most.
-constexpr int JOUEUR_MAX = 8190;
+constexpr int JOUEUR_MAX = CDocVantrel::NB_JOUEURS_MAX - 1;
 
 bool EntreeValide(std::int16_t e) {
     return (e >= 0 && e <= JOUEUR_MAX) || e == ENTREE_QUALIFIE_NON_NUMEROTE ||
