@@ -10,7 +10,6 @@
 namespace {
 
 using tableauxtest::Creer;
-using tableauxtest::UnDocument;
 
 struct Resultat {
     int ligne, colonne;
@@ -97,7 +96,7 @@ TEST_F(ClassementPoule, PlacesFromTheResults) {
             auto g = Poule(c.n, c.type, id, c.vides);
             for (const Resultat& r : c.resultats)
                 Jouer(*g, r);
-            ASSERT_EQ(g->ClasserPoule(UnDocument()), 1);
+            ASSERT_EQ(g->ClasserPoule(&doc), 1);
             const std::vector<int> rangs = Rangs(*g);
             for (int k = 0; k < c.n; ++k) {
                 std::multiset<int> attendus, obtenus;
@@ -122,12 +121,12 @@ TEST_F(ClassementPoule, TiesKeepTheirOrderUntilAResultChanges) {
         auto g = Poule(4, POULE_SIMPLE, id);
         for (const Resultat& r : cercle)
             Jouer(*g, r);
-        g->ClasserPoule(UnDocument());
+        g->ClasserPoule(&doc);
         const std::vector<int> premier = Rangs(*g);
         EXPECT_EQ(premier[3], 4);
         for (int fois = 0; fois < 3; ++fois) {
             vtr::random().next(); // the program's generator plays no part
-            g->ClasserPoule(UnDocument());
+            g->ClasserPoule(&doc);
             EXPECT_EQ(Rangs(*g), premier);
         }
         ordres.insert(premier);
@@ -136,7 +135,7 @@ TEST_F(ClassementPoule, TiesKeepTheirOrderUntilAResultChanges) {
             r.sets = "6/3 6/3";
             Jouer(*g, r);
         }
-        g->ClasserPoule(UnDocument());
+        g->ClasserPoule(&doc);
         if (Rangs(*g) != premier) ++changes;
     }
     EXPECT_GT(changes, 20);
@@ -149,18 +148,18 @@ TEST_F(ClassementPoule, TwentyTwoPlayers) {
     for (int r = 0; r < 22; ++r)
         for (int c = r + 1; c < 22; ++c)
             Jouer(*g, {r, c, true, "6/2 6/2"});
-    ASSERT_EQ(g->ClasserPoule(UnDocument()), 1);
+    ASSERT_EQ(g->ClasserPoule(&doc), 1);
     for (int k = 0; k < 22; ++k)
         EXPECT_EQ(g->GetBoite(484 + k)->GetRangPoule(), k + 1);
 }
 
 TEST_F(ClassementPoule, NotRankedWithoutResultsDocumentOrStandings) {
     auto g = Poule(3);
-    EXPECT_EQ(g->ClasserPoule(UnDocument()), 1);
+    EXPECT_EQ(g->ClasserPoule(&doc), 1);
     EXPECT_EQ(Rangs(*g), (std::vector<int>{0, 0, 0}));
 
     Jouer(*g, {0, 1, true, "6/0 6/0"});
-    EXPECT_EQ(g->ClasserPoule(UnDocument()), 1);
+    EXPECT_EQ(g->ClasserPoule(&doc), 1);
     EXPECT_EQ(Rangs(*g), (std::vector<int>{1, 2, 3}));
     EXPECT_NE(g->GetPointsPoule(0), nullptr);
     // Without a document (before storing) the ranks go.
@@ -169,11 +168,11 @@ TEST_F(ClassementPoule, NotRankedWithoutResultsDocumentOrStandings) {
 
     // A winner who is neither player counts for nobody.
     g->GetBoite(1)->m_Joueur = 555;
-    EXPECT_EQ(g->ClasserPoule(UnDocument()), 1);
+    EXPECT_EQ(g->ClasserPoule(&doc), 1);
     EXPECT_EQ(Rangs(*g), (std::vector<int>{0, 0, 0}));
 
     auto ko = Creer(&types, TABLEAU_NORMAL, 2, 1);
-    EXPECT_EQ(ko->ClasserPoule(UnDocument()), 0);
+    EXPECT_EQ(ko->ClasserPoule(&doc), 0);
 
     CTypesTennis sansPoints(true);
     auto tt = Creer(&sansPoints, POULE_SIMPLE, 3, 1);
@@ -181,13 +180,12 @@ TEST_F(ClassementPoule, NotRankedWithoutResultsDocumentOrStandings) {
         tt->GetBoite(9 + k)->m_Joueur = static_cast<std::int16_t>(k);
     tt->GetBoite(1)->m_Joueur = 0;
     tt->GetBoite(1)->m_Score = CScore(&sansPoints, "6/0 6/0", false, false, false);
-    EXPECT_EQ(tt->ClasserPoule(UnDocument()), 0);
+    EXPECT_EQ(tt->ClasserPoule(&doc), 0);
     EXPECT_EQ(Rangs(*tt), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(tt->GetPointsPoule(0), nullptr);
 }
 
 TEST_F(ClassementPoule, EditsRankTheGroupForTheActiveDocument) {
-    CDocumentActifFixe actif(const_cast<CDocVantrel*>(UnDocument()));
     auto g = Poule(3);
     CBoite resultat(&types);
     resultat.m_Joueur = 101;

@@ -32,9 +32,12 @@ TEST_F(Edition, PlayersGoIntoFreeBoxesButNotOverIncomingQualifiers) {
     EXPECT_TRUE(p->GetBoite(7)->IsCachee());
     EXPECT_TRUE(p->GetBoite(8)->IsCachee());
     EXPECT_EQ(p->TesterJoueur(3, 5, false), 0);
+    EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2066});
     EXPECT_EQ(p->TesterJoueur(3, 5, true), 1);
     EXPECT_EQ(p->TesterJoueur(7, 5, false), 0);
+    EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2067});
     EXPECT_EQ(p->TesterJoueur(9, 5, false), 1);
+    EXPECT_TRUE(Ids().empty());
 
     ASSERT_EQ(p->SetJoueur(9, 5), 1);
     p->GetBoite(9)->m_Date.SetValeur(CDate(3, 5, 2024).GetValeur());
@@ -91,6 +94,7 @@ TEST_F(Edition, OutOfRangeIsRefusedAndChangesNothing) {
         EXPECT_EQ(p->GetBoite(i)->m_Joueur, -1);
         EXPECT_EQ(p->GetBoite(i)->m_Flags, 0);
     }
+    EXPECT_TRUE(Ids().empty());
 }
 
 TEST_F(Edition, OutgoingPlayersFollowIntoTheNextDraw) {
@@ -114,8 +118,15 @@ TEST_F(Edition, OutgoingPlayersFollowIntoTheNextDraw) {
     q->SetJoueur(2, 5);
     p->m_Verrouille = true;
     EXPECT_EQ(q->TesterEnleverJoueur(2, false), 0);
+    EXPECT_TRUE(Ids().empty());
     EXPECT_EQ(q->TesterQualifieSortant(2, 0), 0);
+    EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2077});
     EXPECT_EQ(q->TesterEnleverJoueur(3, false), 1);
+
+    // An incoming qualifier's player stays unless forced out.
+    EXPECT_EQ(p->TesterEnleverJoueur(7, false), 0);
+    EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2070});
+    EXPECT_EQ(p->TesterEnleverJoueur(7, true), 1);
 }
 
 TEST_F(Edition, IncomingQualifiersTakeTheOutgoingPlayers) {
@@ -126,6 +137,7 @@ TEST_F(Edition, IncomingQualifiersTakeTheOutgoingPlayers) {
     EXPECT_EQ(p->GetBoite(7)->m_Joueur, 5);
     // No such outgoing qualifier there.
     EXPECT_EQ(p->TesterQualifieEntrant(8, 3, -1), 0);
+    EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2072});
     // A number already given in the group: the player but no mark.
     EXPECT_EQ(p->TesterQualifieEntrant(9, 1, 6), 1);
     ASSERT_EQ(p->SetQualifieEntrant(9, 1, 6), 1);
@@ -136,18 +148,22 @@ TEST_F(Edition, IncomingQualifiersTakeTheOutgoingPlayers) {
     p->SetJoueur(11, 8);
     EXPECT_EQ(p->TesterQualifieEntrant(5, -1, -1), 0);
     EXPECT_EQ(p->TesterQualifieEntrant(6, -1, -1), 1);
+    EXPECT_TRUE(Ids().empty());
     // Not over a seed or an outgoing qualifier; not in a hidden box.
     p->SetTeteSerie(12, 1);
     EXPECT_EQ(p->TesterQualifieEntrant(12, -1, -1), 0);
     EXPECT_EQ(q->TesterQualifieEntrant(2, -1, -1), 0);
+    EXPECT_EQ(Ids(), (std::vector<std::uint32_t>{2074, 2074}));
     p->SetQualifieEntrant(6, -1, -1);
     EXPECT_EQ(p->TesterQualifieEntrant(13, -1, -1), 0);
+    EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2071});
 
     // A locked draw keeps its incoming qualifiers and takes no player.
     q->SetJoueur(1, 6);
     p->m_Verrouille = true;
     EXPECT_EQ(p->TesterQualifieEntrant(7, 0, -1), 0);
     EXPECT_EQ(p->TesterQualifieEntrant(10, 2, -1), 0);
+    EXPECT_TRUE(Ids().empty());
 }
 
 TEST_F(Edition, OutgoingMarksMoveTheirPlayerAlong) {
@@ -175,8 +191,10 @@ TEST_F(Edition, OutgoingMarksMoveTheirPlayerAlong) {
     q->SetTeteSerie(3, 1);
     EXPECT_EQ(q->TesterQualifieSortant(3, 4), 0);
     EXPECT_EQ(p->TesterQualifieSortant(7, 4), 0);
+    EXPECT_EQ(Ids(), (std::vector<std::uint32_t>{2076, 2076}));
     p->SetQualifieEntrant(4, -1, -1);
     EXPECT_EQ(p->TesterQualifieSortant(10, 4), 0);
+    EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2075});
 }
 
 TEST_F(Edition, ResultsAndNotificationsLockTheDraw) {
@@ -224,6 +242,7 @@ TEST_F(Edition, PlanningAndSeeds) {
 
     p->GetBoite(12)->m_Flags = BOITE_RECOIT | BOITE_CACHEE;
     EXPECT_EQ(p->TesterTeteSerie(12, 2), 0);
+    EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2073});
     p->GetBoite(12)->m_Flags = BOITE_RECOIT;
     ASSERT_EQ(p->SetTeteSerie(12, 31), 1);
     EXPECT_EQ(p->GetBoite(12)->GetTeteSerie(), 31);

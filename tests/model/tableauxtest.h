@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "model/chaines.h"
 #include "model/classement.h"
+#include "model/docvantrel.h"
 #include "model/documentactif.h"
 #include "model/tableau.h"
 #include "model/typescourants.h"
@@ -38,10 +40,70 @@ inline void Lier(std::initializer_list<CTableau*> tableaux) {
     }
 }
 
-// Ranking a group asks only whether it is done for a document.
-inline const CDocVantrel* UnDocument() {
-    static char document;
-    return reinterpret_cast<const CDocVantrel*>(&document);
+// A message line read back: the string it was made from (0 when none
+// fits), and what it refers to (-1 for none).
+struct Ligne {
+    std::uint32_t id = 0;
+    int joueur, epreuve, tableau, boite;
+    std::string texte;
+};
+
+// The string of 2000 to 2999 the text was made from: the one whose fixed
+// parts around %1 and %2 it holds in order, the longest when several do.
+inline std::uint32_t IdDuTexte(const std::string& texte) {
+    std::uint32_t meilleur = 0;
+    std::size_t longueur = 0;
+    for (const vtr::StringEntry& e : ChainesFrancaises()) {
+        if (e.id < 2000 || e.id > 2999) continue;
+        const std::string modele(e.text);
+        std::vector<std::string> morceaux;
+        std::size_t debut = 0;
+        for (std::size_t p; (p = modele.find('%', debut)) != std::string::npos;) {
+            morceaux.push_back(modele.substr(debut, p - debut));
+            debut = p + 2;
+        }
+        morceaux.push_back(modele.substr(debut));
+        if (texte.compare(0, morceaux[0].size(), morceaux[0]) != 0) continue;
+        std::size_t pos = morceaux[0].size();
+        bool ok = true;
+        for (std::size_t k = 1; k < morceaux.size() && ok; ++k) {
+            const std::size_t q = texte.find(morceaux[k], pos);
+            ok = q != std::string::npos;
+            if (ok) pos = q + morceaux[k].size();
+        }
+        // Without placeholders, nothing but a player's name may follow.
+        if (ok && morceaux.size() == 1)
+            ok = texte.size() == pos || texte.compare(pos, 2, " (") == 0;
+        if (ok && modele.size() > longueur) {
+            meilleur = e.id;
+            longueur = modele.size();
+        }
+    }
+    return meilleur;
+}
+
+// The document's lines, which go.
+inline std::vector<Ligne> Lignes(CDocVantrel& document) {
+    std::vector<Ligne> lignes;
+    for (int i = 0; i < document.GetMessages().GetNbLignes(); ++i) {
+        const LigneMessage& l = *document.GetMessages().GetLigne(i);
+        const ReferenceMessage& r = l.m_Reference;
+        lignes.push_back({IdDuTexte(l.m_Texte),
+                          ReferenceMessage::Decoder(r.GetJoueur(), ReferenceMessage::JOUEUR_AUCUN),
+                          ReferenceMessage::Decoder(r.GetEpreuve(), ReferenceMessage::EPREUVE_AUCUNE),
+                          ReferenceMessage::Decoder(r.GetTableau(), ReferenceMessage::TABLEAU_AUCUN),
+                          ReferenceMessage::Decoder(r.GetBoite(), ReferenceMessage::BOITE_AUCUNE),
+                          l.m_Texte});
+    }
+    document.FermerMessages();
+    return lignes;
+}
+
+inline std::vector<std::uint32_t> Ids(CDocVantrel& document) {
+    std::vector<std::uint32_t> ids;
+    for (const Ligne& l : Lignes(document))
+        ids.push_back(l.id);
+    return ids;
 }
 
 // Base of the fixtures: the tennis type is the current one, and every
@@ -52,7 +114,12 @@ protected:
 
     CTypesTennis types;
     CContexteTypes courants{&types, 0};
+    // The tournament the edits refer to, active for the test.
+    CDocVantrel doc{&types, 1};
+    CDocumentActifFixe actif{&doc};
     std::int32_t vivantsAvant = VtrObjetsVivants();
+
+    std::vector<std::uint32_t> Ids() { return tableauxtest::Ids(doc); }
 
     CClassement Classement(const char* nom) {
         CClassement c(&types);
