@@ -188,6 +188,7 @@ int CTableau::PlacerEntrees(const std::vector<std::int16_t>& entrees) {
     std::vector<char> match(ix(GetNbBoites()), 0);
     std::vector<char> entree(ix(GetNbBoites()), 0);
     int places = 0;
+    int directs = 0;
     int arret = -1;
     int niveau = -1;
     int m = 0;
@@ -206,6 +207,7 @@ int CTableau::PlacerEntrees(const std::vector<std::int16_t>& entrees) {
             entree[ix(i)] = 1;
             --e;
             ++places;
+            if (k == sortants) ++directs;
             arret = slot;
         } else if (m > 0) {
             match[ix(i)] = 1;
@@ -214,6 +216,18 @@ int CTableau::PlacerEntrees(const std::vector<std::int16_t>& entrees) {
     }
     // Every entrant gets a place, or nothing changes.
     if (places < nb) return 0;
+    // The first entries qualify without a match, in outgoing boxes. A box
+    // holds one mark, so a qualifier place cannot go straight through: it
+    // changes places with the next player (qualifier places count as
+    // unranked, so no ranking order changes).
+    std::vector<std::int16_t> liste(entrees);
+    for (int x = 0; x < directs; ++x) {
+        if (liste[ix(x)] >= 0) continue;
+        const auto joueur = std::find_if(liste.begin() + directs, liste.end(),
+                                         [](std::int16_t v) { return v >= 0; });
+        if (joueur == liste.end()) return 0;
+        std::swap(liste[ix(x)], *joueur);
+    }
 
     ViderBoites();
     CTableau* premier = GetPremierTableauGroupe(this);
@@ -234,7 +248,6 @@ int CTableau::PlacerEntrees(const std::vector<std::int16_t>& entrees) {
                            !m_ClassementMin->IsVide() && !m_ClassementMax->IsVide() &&
                            m_ClassementMin->IsNonClasse() && m_ClassementMax->IsNonClasse();
 
-    std::vector<std::int16_t> liste(entrees);
     int p = nb - 1;
     for (int slot = arret; slot >= 0 && p >= 0; --slot) {
         const int i = ordre[ix(slot)];
@@ -255,7 +268,8 @@ int CTableau::PlacerEntrees(const std::vector<std::int16_t>& entrees) {
             continue;
         }
         SetJoueur(i, v);
-        if (sansTetes) continue;
+        // Outgoing boxes carry their outgoing mark, never a seed.
+        if (sansTetes || GetNiveau(i) == sortants) continue;
         const int position = hautBas ? GetRangNiveauHautBas(i, b) : GetRangNiveau(i, b);
         if (position >= 1 && position <= tetes && premier->ChercherTeteSerie(position) == -1)
             SetTeteSerie(i, position);
