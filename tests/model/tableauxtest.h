@@ -109,15 +109,19 @@ inline std::vector<std::uint32_t> Ids(CDocVantrel& document) {
 // Base of the fixtures: the tennis type is the current one, and every
 // object made through it is gone at the end.
 class Fixture {
+    // First, so that it goes last, after the tournament and the draws.
+    struct Vivants {
+        std::int32_t avant = VtrObjetsVivants();
+        ~Vivants() { EXPECT_EQ(VtrObjetsVivants(), avant); }
+    } m_vivants;
+
 protected:
-    ~Fixture() { EXPECT_EQ(VtrObjetsVivants(), vivantsAvant); }
 
     CTypesTennis types;
     CContexteTypes courants{&types, 0};
     // The tournament the edits refer to, active for the test.
     CDocVantrel doc{&types, 1};
     CDocumentActifFixe actif{&doc};
-    std::int32_t vivantsAvant = VtrObjetsVivants();
 
     std::vector<std::uint32_t> Ids() { return tableauxtest::Ids(doc); }
 
