@@ -78,7 +78,7 @@ ValeursBoite Valeurs(const CDocVantrel& d, const CTableau& t, int ib) {
     v.qualifieEntrant = b->GetQualifieEntrant();
     v.qualifieSortant = b->GetQualifieSortant();
     v.tete = b->GetTeteSerie();
-    v.match = IsMatch(t, ib);
+    v.match = t.IsMatch(ib);
     if (v.match) {
         v.score = TexteScore(b->m_Score);
         v.date = b->m_Date.GetTexte();
