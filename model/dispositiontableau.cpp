@@ -5,7 +5,6 @@
 
 #include "model/lecturetableau.h"
 #include "model/peintretableau.h"
-#include "model/requetespeintre.h"
 #include "model/unites.h"
 #include "platform/muldiv.h"
 
@@ -32,7 +31,7 @@ void CTableau::DisposerBoite(const VtrMetriques* m, int b, const CStyleTableau& 
     const int pas = ConvertirEnDixiemesY(m, (style.m_SizInter.cy + style.m_SizBoite.cy) / 2);
     if (GetBoite(2 * b + 2)) DisposerBoite(m, 2 * b + 2, style);
     d.m_Boites[static_cast<std::size_t>(b)].y = d.m_Hauteur;
-    if ((style.m_bfOptions & STYLE_BOITES_VIDES) || !peintre::IsBoiteInutilisee(*this, b) ||
+    if ((style.m_bfOptions & STYLE_BOITES_VIDES) || !IsBoiteInutilisee(b) ||
         (b > GetPremiereBoiteUtile() && IsMatch((b - 1) / 2)))
         d.m_Hauteur += pas;
     if (GetBoite(2 * b + 1)) DisposerBoite(m, 2 * b + 1, style);

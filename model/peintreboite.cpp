@@ -7,7 +7,6 @@
 #include "model/lecturetableau.h"
 #include "model/nombres.h"
 #include "model/peintretableau.h"
-#include "model/requetespeintre.h"
 #include "model/stylecommun.h"
 #include "model/unites.h"
 

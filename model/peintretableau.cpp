@@ -8,7 +8,6 @@
 #include "model/chaines.h"
 #include "model/lecturetableau.h"
 #include "model/nombres.h"
-#include "model/requetespeintre.h"
 #include "model/stylecommun.h"
 #include "model/unites.h"
 #include "platform/muldiv.h"
