@@ -5,7 +5,6 @@
 
 #include "model/lecturetableau.h"
 #include "model/peintretableau.h"
-#include "model/requetespeintre.h"
 #include "model/unites.h"
 #include "platform/muldiv.h"
 
@@ -32,8 +31,8 @@ void CTableau::DisposerBoite(const VtrMetriques* m, int b, const CStyleTableau& 
     const int pas = ConvertirEnDixiemesY(m, (style.m_SizInter.cy + style.m_SizBoite.cy) / 2);
     if (GetBoite(2 * b + 2)) DisposerBoite(m, 2 * b + 2, style);
     d.m_Boites[static_cast<std::size_t>(b)].y = d.m_Hauteur;
-    if ((style.m_bfOptions & STYLE_BOITES_VIDES) || !peintre::IsBoiteInutilisee(*this, b) ||
-        (b > GetPremiereBoiteUtile() && IsMatch(*this, (b - 1) / 2)))
+    if ((style.m_bfOptions & STYLE_BOITES_VIDES) || !IsBoiteInutilisee(b) ||
+        (b > GetPremiereBoiteUtile() && IsMatch((b - 1) / 2)))
         d.m_Hauteur += pas;
     if (GetBoite(2 * b + 1)) DisposerBoite(m, 2 * b + 1, style);
 }
@@ -74,7 +73,7 @@ VtrTaille CTableau::CalculerDisposition(const VtrMetriques* m, const CStyleTable
                 const int fin = std::min(GetDerniereBoiteNiveau(n), nb - 1);
                 for (int b = debut; b <= fin; ++b) {
                     pos(b).x = x;
-                    if (IsMatch(*this, b)) pos(b).y = (pos(2 * b + 1).y + pos(2 * b + 2).y) / 2;
+                    if (IsMatch(b)) pos(b).y = (pos(2 * b + 1).y + pos(2 * b + 2).y) / 2;
                 }
             }
             // The winner stands beside the final rather than in a column of its own.

@@ -58,6 +58,7 @@ CDocVantrel::CDocVantrel(IObjectFactory* types, std::uint16_t identifiant)
 }
 
 CDocVantrel::~CDocVantrel() {
+    InterfaceModele().DocumentDetruit(*this);
     // The commands keep objects of the ranking type released below.
     m_Commandes.Vider();
     m_Messages.Detruire();

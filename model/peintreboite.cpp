@@ -7,7 +7,6 @@
 #include "model/lecturetableau.h"
 #include "model/nombres.h"
 #include "model/peintretableau.h"
-#include "model/requetespeintre.h"
 #include "model/stylecommun.h"
 #include "model/unites.h"
 
@@ -127,7 +126,7 @@ void CTableau::DessinerBoite(const vtr::Surface& s, const CStyleTableau& style,
             s.texteDansRect(bas_, info, VTR_DT_GAUCHE | kTexteLigne);
         }
     } else {
-        const bool match = IsMatch(*this, b);
+        const bool match = IsMatch(b);
         if (vue && icones.m_NonPlanifie && document.GetNbJours() != 0 &&
             (boite->m_Date.IsVide() || boite->m_Heure.IsVide()) && match) {
             bas_.droite -= pasIcone;
@@ -145,7 +144,7 @@ void CTableau::DessinerBoite(const vtr::Surface& s, const CStyleTableau& style,
         }
     }
 
-    if (icones.m_Recoit && sousSortants && IsMatch(*this, (b - 1) / 2)) {
+    if (icones.m_Recoit && sousSortants && IsMatch((b - 1) / 2)) {
         const CBoite* parent = GetBoite((b - 1) / 2);
         if (parent && parent->GetRecoit((b & 1) ? 1 : 0))
             DessinerIcone(s, ICONE_RECOIT, xIcone, yIcone);

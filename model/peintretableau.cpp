@@ -8,7 +8,6 @@
 #include "model/chaines.h"
 #include "model/lecturetableau.h"
 #include "model/nombres.h"
-#include "model/requetespeintre.h"
 #include "model/stylecommun.h"
 #include "model/unites.h"
 #include "platform/muldiv.h"
@@ -73,7 +72,7 @@ void CTableau::DessinerArbre(const vtr::Surface& s, const CStyleTableau& style, 
 
     // A box that holds nothing and feeds no match is left out on paper.
     const auto sansPlace = [&](int b) {
-        return papier && !vides && !(b > GetPremiereBoiteUtile() && IsMatch(*this, (b - 1) / 2));
+        return papier && !vides && !(b > GetPremiereBoiteUtile() && IsMatch((b - 1) / 2));
     };
 
     int droitePaire = 0, milieuPaire = 0;
@@ -117,7 +116,7 @@ void CTableau::DessinerArbre(const vtr::Surface& s, const CStyleTableau& style, 
             }
 
             const int milieu = (r.haut + r.bas) / 2;
-            if (!(boite.m_Joueur == -1 && !IsMatch(*this, b) && sansPlace(b)))
+            if (!(boite.m_Joueur == -1 && !IsMatch(b) && sansPlace(b)))
                 s.ligne(r.gauche, milieu, r.droite + 1, milieu);
             DessinerBoite(s, style, icones, r, document, b, vue);
             s.couleurTexte(couleur);

@@ -28,12 +28,18 @@ class IDocumentDessin;
 class IVueTableau;
 struct CIconesTableau;
 
+class CDocVantrel;
+
 // Draw types; bit 1 marks every round-robin type.
 constexpr std::uint8_t TABLEAU_NORMAL = 0;
 constexpr std::uint8_t TABLEAU_FINAL = 1;
 constexpr std::uint8_t POULE_SIMPLE = 2;
 constexpr std::uint8_t POULE_ALLER_RETOUR = 3;
 constexpr std::uint8_t TABLEAU_POULE = 0x02;
+
+// An entrant list's place for an incoming qualifier not yet numbered (-n
+// stands for qualifier n).
+constexpr std::int16_t ENTREE_QUALIFIE_NON_NUMEROTE = -999;
 
 // Title field: 39 characters and the terminator.
 constexpr int TAILLE_TITRE_TABLEAU = 40;
@@ -117,6 +123,93 @@ public:
     void LibererPointsPoule() { m_PointsPoule.clear(); }
     // Null when there is none for that player.
     IPointsPoule* GetPointsPoule(int joueur) const;
+
+    // ---- Queries and searches (tableaurecherche.cpp) ----
+    bool IsMatch(int i) const;
+    bool IsMatchJoue(int i) const;
+    bool IsMatchAJouer(int i) const;
+    bool IsEntree(int i) const;
+    bool IsProgramme(int i) const;
+    // A box index, with the draw where it was found (this draw or a later
+    // one of its group of draws); -1 when none. ChercherQualifieSortant
+    // answers -2 when the place exists in a group but nobody holds it yet.
+    int ChercherTeteSerie(int n, CTableau** trouve = nullptr);
+    int ChercherQualifieEntrant(int n, CTableau** trouve = nullptr);
+    int ChercherQualifieSortant(int n, CTableau** trouve = nullptr);
+    int ChercherJoueur(int j) const;
+    void DecalerJoueursAjout(int j);
+    void DecalerJoueursSuppression(int j);
+
+    // ---- Check and apply pairs (tableauedition.cpp) ----
+    // A check answers 1 to accept, 0 to refuse (and reports its refusals
+    // in the active document's messages); an apply assumes its check passed.
+    int TesterJoueur(int i, int j, bool force);
+    int SetJoueur(int i, int j);
+    int TesterJoueurScore(int i, const CBoite& boite);
+    int SetJoueurScore(int i, const CBoite& boite);
+    int TesterProgrammation(int i, const CBoite& boite);
+    int SetProgrammation(int i, const CBoite& boite);
+    int TesterDeprogrammation(int i);
+    int Deprogrammer(int i);
+    int SetPrevenus(int i, const CBoite& boite);
+    int TesterEnleverJoueur(int i, bool force);
+    int EnleverJoueur(int i, bool force);
+    int TesterTeteSerie(int i, int n);
+    int SetTeteSerie(int i, int n);
+    int TesterQualifieEntrant(int i, int n, int joueur);
+    int SetQualifieEntrant(int i, int n, int joueur);
+    int TesterQualifieSortant(int i, int n);
+    int SetQualifieSortant(int i, int n);
+    int TesterBoite(int i, const CBoite& boite);
+    int SetBoite(int i, const CBoite& boite);
+    // Box i's content goes to box k; box i takes the record (an empty box
+    // when null).
+    int TesterDeplacerBoite(int k, int i, const CBoite* boite);
+    int DeplacerBoite(int k, int i, const CBoite* boite);
+
+    // New column and outgoing counts (players for a group). 0, the draw
+    // unchanged, for a shape beyond the limits.
+    int Redimensionner(int colonnes, int sortants, const CFormatMatch& format,
+                       const CTableau* source);
+
+    // ---- Group ranking (classementpoule.cpp) ----
+    // 1 when ranks were given or no match is played; 0 for a knock-out draw,
+    // without a document, or without standings in the ranking type.
+    int ClasserPoule(const CDocVantrel* document);
+
+    // ---- Shape and placement (tableaugeneration.cpp) ----
+    int AjusterColonnes(int nb, const CFormatMatch& format);
+    int RepartirEntrees(int matches, int niveau);
+    int RecalculerEntrees();
+    int EntreesEnLigne();
+    int EntreesEchelonnees();
+    // The entrants already in the draw: players, -n for incoming qualifier
+    // n, ENTREE_QUALIFIE_NON_NUMEROTE for an unnumbered one.
+    int ListerJoueurs(std::vector<std::int16_t>& liste);
+    // Places entrants already in seeding order (best first) on the shape
+    // of m_Entrees: outgoing marks, incoming qualifiers, players and seeds.
+    // 0, the draw unchanged, for a group or a list the shape cannot take.
+    int PlacerEntrees(const std::vector<std::int16_t>& liste);
+
+    // ---- With the tournament (tableaudocument.cpp, tableauverification.cpp) ----
+    // The players admitted by the draw's limits among those registered in
+    // the event (any event for -1), then a place for each qualifier the
+    // previous group sends. 0 when there is none.
+    int ListerInscrits(CDocVantrel& document, int epreuve, std::vector<std::int16_t>* liste,
+                       int& nb);
+    // Orders the list (MelangerJoueurs) and places it; 0, the draw
+    // unchanged, for a player the document does not have.
+    int PlacerJoueurs(const CDocVantrel& document, std::vector<std::int16_t>& liste);
+    // The whole generation of a knock-out draw from the event's
+    // registrations; refused with a message, the draw unchanged, when there
+    // is nobody to place or the draw cannot hold them.
+    int Generer(CDocVantrel& document, int epreuve, const CFormatMatch& format);
+    // The event's name (bit 0x200000) and the draw's title (0x400000).
+    void AjouterNoms(std::string& texte, std::uint32_t champs, const CDocVantrel& document) const;
+    // Every fault of the draw as a message line; 1 when none that fails.
+    int Verifier(CDocVantrel& document, int epreuve, int tableau);
+    void ListerMatchesNonPlanifies(CDocVantrel& document, int epreuve, int tableau);
+    bool IsBoiteInutilisee(int i) const;
 
     // The painter's layout; freed by every change of the structure.
     const CDisposition* GetDisposition() const { return m_Disposition.get(); }
