@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/documentactif.h"
 #include "model/docvantrel.h"
 #include "model/epreuve.h"
 #include "model/interfacemodele.h"
@@ -30,6 +31,8 @@ CEpreuve* CCommandeTableau::GetEpreuve() const {
 }
 
 bool CCommandeTableau::Executer() {
+    // The draw operations report to, and rank groups for, this tournament.
+    CDocumentActifFixe actif(&m_Document);
     switch (m_Code) {
     case CMD_AJOUTER_TABLEAU:
         return Ajouter();
@@ -37,9 +40,67 @@ bool CCommandeTableau::Executer() {
         return Echanger(true);
     case CMD_SUPPRIMER_TABLEAU:
         return Supprimer();
+    case CMD_DIMENSIONNER_TABLEAU:
+    case CMD_ECHELONNER_TABLEAU:
+    case CMD_ALIGNER_TABLEAU:
+    case CMD_MELANGER_TABLEAU:
+    case CMD_GENERER_TABLEAU:
+        return m_Etat.IsVide() ? Transformer() : Retablir();
     default:
         return true;
     }
+}
+
+bool CCommandeTableau::Annuler() {
+    if (m_Etat.IsVide()) return CCommande::Annuler();
+    CDocumentActifFixe actif(&m_Document);
+    return Retablir();
+}
+
+bool CCommandeTableau::Refaire() {
+    if (m_Etat.IsVide()) return CCommande::Refaire();
+    CDocumentActifFixe actif(&m_Document);
+    return Retablir();
+}
+
+bool CCommandeTableau::Retablir() {
+    if (!m_Etat.Echanger(m_Document, m_Epreuve, 0)) return false;
+    Change(m_Code == CMD_DIMENSIONNER_TABLEAU);
+    return true;
+}
+
+bool CCommandeTableau::Transformer() {
+    CEpreuve* epreuve = GetEpreuve();
+    CTableau* tableau = epreuve ? epreuve->GetTableau(m_Tableau) : nullptr;
+    if (!tableau) return false;
+    m_Etat.Sauver(m_Document, m_Epreuve);
+    bool ok = false;
+    switch (m_Code) {
+    case CMD_DIMENSIONNER_TABLEAU:
+        ok = tableau->Redimensionner(m_NbColonnes, m_NbSortants, epreuve->m_FormatMatch, nullptr);
+        break;
+    case CMD_GENERER_TABLEAU:
+        ok = tableau->Generer(m_Document, m_Epreuve, epreuve->m_FormatMatch);
+        break;
+    default: {
+        ok = tableau->RecalculerEntrees();
+        if (ok && m_Code == CMD_ECHELONNER_TABLEAU) ok = tableau->EntreesEchelonnees();
+        if (ok && m_Code == CMD_ALIGNER_TABLEAU) ok = tableau->EntreesEnLigne();
+        std::vector<std::int16_t> liste;
+        if (ok) ok = tableau->ListerJoueurs(liste) && tableau->PlacerJoueurs(m_Document, liste);
+        break;
+    }
+    }
+    if (!ok) {
+        // A step refused after others had changed the draws: they go back,
+        // so that a refused command leaves nothing it cannot undo.
+        m_Etat.Echanger(m_Document, m_Epreuve, 0);
+        m_Etat.Oublier();
+        return false;
+    }
+    if (m_Code == CMD_GENERER_TABLEAU) Montrer(SELECTION_TABLEAU, m_Epreuve, m_Tableau, -1);
+    Change(m_Code == CMD_DIMENSIONNER_TABLEAU);
+    return true;
 }
 
 void CCommandeTableau::Change(bool marquer) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/commande.h"
+#include "model/sauvegardetableaux.h"
 #include "model/tableau.h"
 
 class CEpreuve;
@@ -23,11 +24,18 @@ public:
                      int sortants = 0);
 
     bool Executer() override;
+    // After a resize, a layout or a generation: the event's draws as they
+    // were, and back again. Running the edit again would draw lots again.
+    bool Annuler() override;
+    bool Refaire() override;
 
 private:
     bool Ajouter();
     bool Echanger(bool marquer);
     bool Supprimer();
+    // Resize, layouts and generation: the first run.
+    bool Transformer();
+    bool Retablir();
     // After a change of the draw: the messages window closes when a line
     // names the draw; the cache goes; the hint.
     void Change(bool marquer);
@@ -42,4 +50,5 @@ private:
     std::vector<std::pair<int, std::unique_ptr<CTableau>>> m_Suivants;
     std::uint8_t m_NbColonnes;
     std::uint16_t m_NbSortants;
+    CSauvegardeTableaux m_Etat;
 };

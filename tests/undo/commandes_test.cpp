@@ -9,11 +9,14 @@
 
 #include "etat.h"
 #include "hote.h"
+#include "model/commandeboite.h"
 #include "model/commandecourt.h"
 #include "model/commandeepreuve.h"
 #include "model/commandeinfos.h"
 #include "model/commandejoueur.h"
+#include "model/commandepoules.h"
 #include "model/commandetableau.h"
+#include "model/documentactif.h"
 #include "petit.h"
 
 namespace {
@@ -21,7 +24,7 @@ namespace {
 using Fabrique = std::function<std::unique_ptr<CCommande>(CDocVantrel&)>;
 
 struct Cas {
-    const char* nom;
+    std::string nom;
     Fabrique fabrique;
     // The hint of the first run.
     std::uint32_t indice;
@@ -157,6 +160,184 @@ std::vector<Cas> TousLesCas() {
                                                                2);
                    },
                    0x20000002});
+    // ---- Groups (event 1: a group of women 1, 3, 5, 7 feeding a final) ----
+    cas.push_back({"33 two new groups before the others",
+                   [](CDocVantrel& d) {
+                       const CTableau modele = petit::ModelePoule(d.GetTypes(), 4, 650);
+                       return std::make_unique<CCommandePoules>("", CMD_CREER_POULES, d, modele, 1,
+                                                                0);
+                   },
+                   0x200001});
+    cas.push_back({"34 the group made again from the entries",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandePoules>("", CMD_GENERER_POULES, d,
+                                                                *d.GetTableau(1, 0), 1, 0);
+                   },
+                   0x200001});
+    cas.push_back({"37 the group's players shuffled",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandePoules>("", CMD_MELANGER_POULES, d,
+                                                                *d.GetTableau(1, 0), 1, 0);
+                   },
+                   0x200001});
+    // ---- Draw layouts (event 0: the qualifying draw feeds the final) ----
+    cas.push_back({"42 a draw shrunk by a level",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeTableau>("", CMD_DIMENSIONNER_TABLEAU, d,
+                                                                 nullptr, 0, 0, 2, 2);
+                   },
+                   0x1000000});
+    cas.push_back({"42 a draw grown by a level",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeTableau>("", CMD_DIMENSIONNER_TABLEAU, d,
+                                                                 nullptr, 0, 0, 4, 2);
+                   },
+                   0x1000000});
+    cas.push_back({"42 a group of one more player",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeTableau>("", CMD_DIMENSIONNER_TABLEAU, d,
+                                                                 nullptr, 1, 0, 5, 1);
+                   },
+                   0x1000000});
+    // The final draw generated from the registrations, then staggered once
+    // for the alignment, leaves room for either layout.
+    const auto generer = [](CDocVantrel& d, bool echelonner) {
+        CDocumentActifFixe actif(&d);
+        CTableau& t = *d.GetTableau(0, 1);
+        t.Generer(d, 0, d.GetEpreuve(0)->m_FormatMatch);
+        if (!echelonner) return;
+        t.RecalculerEntrees();
+        t.EntreesEchelonnees();
+        std::vector<std::int16_t> liste;
+        t.ListerJoueurs(liste);
+        t.PlacerJoueurs(d, liste);
+    };
+    cas.push_back({"45 a generated draw staggered",
+                   [generer](CDocVantrel& d) {
+                       generer(d, false);
+                       return std::make_unique<CCommandeTableau>("", CMD_ECHELONNER_TABLEAU, d,
+                                                                 nullptr, 0, 1);
+                   },
+                   0x1000001});
+    cas.push_back({"46 a staggered draw aligned",
+                   [generer](CDocVantrel& d) {
+                       generer(d, true);
+                       return std::make_unique<CCommandeTableau>("", CMD_ALIGNER_TABLEAU, d,
+                                                                 nullptr, 0, 1);
+                   },
+                   0x1000001});
+    cas.push_back({"47 the qualifying draw shuffled",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeTableau>("", CMD_MELANGER_TABLEAU, d,
+                                                                 nullptr, 0, 0);
+                   },
+                   0x1000000});
+    cas.push_back({"48 the final draw generated",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeTableau>("", CMD_GENERER_TABLEAU, d,
+                                                                 nullptr, 0, 1);
+                   },
+                   0x1000001});
+    // ---- Boxes ----
+    cas.push_back({"50 a player in an empty entry",
+                   [](CDocVantrel& d) {
+                       return CCommandeBoite::Joueur("", CMD_PROGRAMMER_JOUEUR, d, 0, 0, 13, 14,
+                                                     nullptr);
+                   },
+                   0x4000000});
+    cas.push_back({"50 a player over an incoming qualifier",
+                   [](CDocVantrel& d) {
+                       return CCommandeBoite::Joueur("", CMD_PROGRAMMER_JOUEUR, d, 0, 1, 5, 12,
+                                                     nullptr);
+                   },
+                   0x4000001});
+    cas.push_back({"51 a player taken out",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeBoite>("", CMD_ENLEVER_JOUEUR, d, 0, 0, 11);
+                   },
+                   0x4000000});
+    for (const std::uint16_t code : {CMD_RESULTAT_MATCH, CMD_RESULTAT_MATCH_2})
+        cas.push_back({"52, 53 a result that locks the draw",
+                       [code](CDocVantrel& d) {
+                           CBoite b(*d.GetBoite(0, 0, 4));
+                           b.m_Joueur = 8;
+                           b.m_Score->SetTexte("6/3 7/5", 0, 0, 0);
+                           b.m_Note = "long match";
+                           return CCommandeBoite::Copie("", code, d, 0, 0, 4, &b);
+                       },
+                       0x4000000});
+    cas.push_back({"52 a group result that ranks the group",
+                   [](CDocVantrel& d) {
+                       CBoite b(*d.GetBoite(1, 0, 2));
+                       b.m_Joueur = d.GetBoite(1, 0, 18)->m_Joueur;
+                       b.m_Score->SetTexte("6/2 6/2", 0, 0, 0);
+                       return CCommandeBoite::Copie("", CMD_RESULTAT_MATCH, d, 1, 0, 2, &b);
+                   },
+                   0x4000000});
+    cas.push_back({"54 a match planned",
+                   [](CDocVantrel& d) {
+                       CHeure h;
+                       h.Set(16, 30);
+                       return CCommandeBoite::Programmation("", CMD_PLANIFIER_MATCH, d, 0, 1, 1, 2,
+                                                            petit::Debut() + 4, h);
+                   },
+                   0x4000001});
+    cas.push_back({"56 an incoming qualifier",
+                   [](CDocVantrel& d) {
+                       return CCommandeBoite::Marque("", CMD_AJOUTER_QUALIFIE_ENTRANT, d, 0, 0, 13,
+                                                     3);
+                   },
+                   0x4000000});
+    cas.push_back({"57 an incoming qualifier taken off with its player",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeBoite>("", CMD_ENLEVER_QUALIFIE_ENTRANT, d,
+                                                               0, 1, 3);
+                   },
+                   0x4000001});
+    cas.push_back({"58 a group's second qualifier",
+                   [](CDocVantrel& d) {
+                       return CCommandeBoite::Marque("", CMD_AJOUTER_QUALIFIE_SORTANT, d, 1, 0, 17,
+                                                     2);
+                   },
+                   0x4000000});
+    cas.push_back({"59 an outgoing qualifier the next draw holds",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeBoite>("", CMD_ENLEVER_QUALIFIE_SORTANT, d,
+                                                               0, 0, 1);
+                   },
+                   0x4000000});
+    cas.push_back({"60 a seed",
+                   [](CDocVantrel& d) {
+                       return CCommandeBoite::Marque("", CMD_AJOUTER_TETE_SERIE, d, 0, 1, 4, 1);
+                   },
+                   0x4000001});
+    cas.push_back({"61 a group's seed taken off",
+                   [](CDocVantrel& d) {
+                       return std::make_unique<CCommandeBoite>("", CMD_ENLEVER_TETE_SERIE, d, 1, 0,
+                                                               19);
+                   },
+                   0x4000000});
+    for (const std::uint16_t code : {CMD_DEPLACER_JOUEUR, CMD_REPLACER_JOUEUR})
+        cas.push_back({"62, 63 a player moved to an empty entry",
+                       [code](CDocVantrel& d) {
+                           return CCommandeBoite::Deplacement("", code, d, 11, 0, 0, 13);
+                       },
+                       0x4000000});
+    cas.push_back({"64 a box pasted",
+                   [](CDocVantrel& d) {
+                       CBoite b(d.GetTypes());
+                       b.m_Joueur = 14;
+                       b.m_Note = "coll\xE9"
+                                  "e";
+                       return CCommandeBoite::Copie("", CMD_RESTAURER_BOITE, d, 0, 0, 14, &b);
+                   },
+                   0x4000000});
+    for (const std::uint16_t code : {CMD_PERMUTER_JOUEURS, CMD_REPERMUTER_JOUEURS})
+        cas.push_back({"65, 66 two players swapped",
+                       [code](CDocVantrel& d) {
+                           return CCommandeBoite::Deplacement("", code, d, 12, 0, 0, 11);
+                       },
+                       0x4000000});
     return cas;
 }
 
@@ -185,8 +366,10 @@ TEST_F(Commandes, EachCodeUndoesAndRedoesToTheSameState) {
         doc = std::make_unique<CDocVantrel>();
         petit::Construire(*doc);
         hote.Indices();
+        // Some cases prepare the tournament as they make their command.
+        std::unique_ptr<CCommande> commande = c.fabrique(*doc);
         const std::string avant = etat::Etat(*doc);
-        ASSERT_TRUE(liste().Executer(c.fabrique(*doc)));
+        ASSERT_TRUE(liste().Executer(std::move(commande)));
         EXPECT_TRUE(doc->IsModified());
         const std::vector<std::uint32_t> indices = hote.Indices();
         ASSERT_FALSE(indices.empty());
@@ -256,6 +439,15 @@ TEST_F(Commandes, ARefusedCommandIsNotKept) {
         std::make_unique<CCommandeJoueur>("", CMD_SUPPRIMER_JOUEUR, *doc, nullptr, 99)));
     EXPECT_EQ(liste().GetNbCommandes(), 0);
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(etat::Ecart(avant, etat::Etat(*doc)), "");
+}
+
+TEST_F(Commandes, ARefusedLayoutLeavesTheDrawsAsTheyWere) {
+    // Three levels leave no room to stagger.
+    const std::string avant = etat::Etat(*doc);
+    EXPECT_FALSE(liste().Executer(
+        std::make_unique<CCommandeTableau>("", CMD_ECHELONNER_TABLEAU, *doc, nullptr, 0, 0)));
+    EXPECT_EQ(liste().GetNbCommandes(), 0);
     EXPECT_EQ(etat::Ecart(avant, etat::Etat(*doc)), "");
 }
 
