@@ -38,8 +38,10 @@ int CTableau::ListerInscrits(CDocVantrel& document, int epreuve, std::vector<std
         if (!Inscrit(joueur, epreuve)) continue;
         const CClassement& c = joueur.GetClassement();
         if (!IsVideType(c)) {
-            if (!IsVideType(m_ClassementMax) && c->Comparer(m_ClassementMax.GetObjet()) < 0) continue;
-            if (!IsVideType(m_ClassementMin) && c->Comparer(m_ClassementMin.GetObjet()) > 0) continue;
+            if (!IsVideType(m_ClassementMax) && c->Comparer(m_ClassementMax.GetObjet()) < 0)
+                continue;
+            if (!IsVideType(m_ClassementMin) && c->Comparer(m_ClassementMin.GetObjet()) > 0)
+                continue;
         }
         admis.push_back(static_cast<std::int16_t>(j));
     }

@@ -39,7 +39,8 @@ protected:
         std::vector<std::int16_t> liste;
         for (std::size_t j = 0; j < classements.size(); ++j)
             liste.push_back(static_cast<std::int16_t>(j));
-        liste.insert(liste.end(), static_cast<std::size_t>(qualifies), ENTREE_QUALIFIE_NON_NUMEROTE);
+        liste.insert(liste.end(), static_cast<std::size_t>(qualifies),
+                     ENTREE_QUALIFIE_NON_NUMEROTE);
         return liste;
     }
     // The generation command's steps without the tournament.
@@ -140,16 +141,18 @@ protected:
                 return Joueur(t, k) != -1 || t.GetBoite(k)->GetGenre() == BOITE_QUALIFIE_ENTRANT ||
                        match[static_cast<std::size_t>(k)];
             };
-            match[static_cast<std::size_t>(i)] = j < t.GetNbBoites() && (occupee(j) || occupee(j - 1));
+            match[static_cast<std::size_t>(i)] =
+                j < t.GetNbBoites() && (occupee(j) || occupee(j - 1));
         }
         for (int k = L + 1; k <= dernier; ++k) {
             int pireEntree = 0, meilleurMatch = 1 << 20;
             for (int i = t.GetPremiereBoiteNiveau(k); i <= t.GetDerniereBoiteNiveau(k); ++i) {
                 if (!match[static_cast<std::size_t>((i - 1) / 2)]) continue;
-                const bool entree = Joueur(t, i) != -1 ||
-                                    t.GetBoite(i)->GetGenre() == BOITE_QUALIFIE_ENTRANT;
+                const bool entree =
+                    Joueur(t, i) != -1 || t.GetBoite(i)->GetGenre() == BOITE_QUALIFIE_ENTRANT;
                 if (entree) pireEntree = std::max(pireEntree, slot(i));
-                if (match[static_cast<std::size_t>(i)]) meilleurMatch = std::min(meilleurMatch, slot(i));
+                if (match[static_cast<std::size_t>(i)])
+                    meilleurMatch = std::min(meilleurMatch, slot(i));
             }
             EXPECT_LT(pireEntree, meilleurMatch) << "level " << k;
         }
@@ -264,15 +267,16 @@ TEST_F(Generation, EveryShapeFromTwoTo256Entries) {
                 if (b <= 2 || nb <= 3 * b || nb % 7 == 0) nombres.insert(nb);
             for (int k = 0; k < NB_NIVEAUX_MAX; ++k)
                 for (int d : {-1, 0, 1})
-                    if (const int nb = GetNbBoites(k, b) + d; nb >= 2 && nb <= 256) nombres.insert(nb);
+                    if (const int nb = GetNbBoites(k, b) + d; nb >= 2 && nb <= 256)
+                        nombres.insert(nb);
             for (int nb : nombres) {
-                SCOPED_TRACE(testing::Message() << "seed " << graine << ", " << b
-                                                << " outgoing, " << nb << " entries");
+                SCOPED_TRACE(testing::Message() << "seed " << graine << ", " << b << " outgoing, "
+                                                << nb << " entries");
                 classements.clear();
                 const int qualifies = (nb + b) % 4 == 0 ? std::min(3, nb / 3) : 0;
                 for (int j = 0; j < nb - qualifies; ++j)
-                    classements.push_back(
-                        Classement(echelle[vtr::random().below(static_cast<int>(std::size(echelle)))]));
+                    classements.push_back(Classement(
+                        echelle[vtr::random().below(static_cast<int>(std::size(echelle)))]));
                 auto t = Creer(&types, TABLEAU_NORMAL, 0, b);
                 if (nb > capacite) {
                     ASSERT_FALSE(Generer(*t, Liste(qualifies)));

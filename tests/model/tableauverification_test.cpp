@@ -78,45 +78,60 @@ const CDate d1(10, 6, 2024), d2(11, 6, 2024), d3(12, 6, 2024), d9(20, 6, 2024);
 
 TEST_F(Verification, EachMessageHasItsFault) {
     const std::vector<Cas> cas = {
-        {2101, [&](bool f) {
+        {2101,
+         [&](bool f) {
              CTableau& t = T(TABLEAU_NORMAL, 2, 1);
              t.m_ClassementMax = Classement(f ? "30" : "15/1");
              t.m_ClassementMin = Classement(f ? "15/1" : "30");
          }},
-        {2039, [&](bool f) {
+        {2039,
+         [&](bool f) {
              E().m_ClassementMax = Classement("15");
              T(TABLEAU_NORMAL, 2, 1).m_ClassementMax = Classement(f ? "4/6" : "30");
          }},
-        {2096, [&](bool f) {
+        {2096,
+         [&](bool f) {
              if (!f) T(TABLEAU_NORMAL, 2, 1);
              T(TABLEAU_NORMAL, 2, 1, true);
-         }, -1},
-        {2097, [&](bool f) {
+         },
+         -1},
+        {2097,
+         [&](bool f) {
              T(TABLEAU_NORMAL, 2, 2);
              T(f ? TABLEAU_FINAL : TABLEAU_NORMAL, 2, 2, true);
-         }, 1},
-        {2098, [&](bool f) {
+         },
+         1},
+        {2098,
+         [&](bool f) {
              T(TABLEAU_NORMAL, 2, 2).m_ClassementMin = Classement("30");
              T(TABLEAU_NORMAL, 2, 2, true).m_ClassementMin = Classement(f ? "40" : "30");
-         }, 1},
-        {2099, [&](bool f) {
+         },
+         1},
+        {2099,
+         [&](bool f) {
              T(TABLEAU_NORMAL, 2, 2).m_ClassementMax = Classement("15");
              T(TABLEAU_NORMAL, 2, 2, true).m_ClassementMax = Classement(f ? "" : "15");
-         }, 1},
-        {2040, [&](bool f) {
+         },
+         1},
+        {2040,
+         [&](bool f) {
              T(TABLEAU_NORMAL, 2, 2).m_ClassementMax = Classement("30");
              T(TABLEAU_NORMAL, 2, 1).m_ClassementMin = Classement(f ? "30/1" : "15");
-         }, 1},
-        {2041, [&](bool f) {
+         },
+         1},
+        {2041,
+         [&](bool f) {
              T(TABLEAU_NORMAL, 2, 2).m_ClassementMax = Classement("30");
              T(TABLEAU_NORMAL, 2, 1).m_ClassementMin = Classement(f ? "30/1" : "15");
          }},
-        {2108, [&](bool f) {
+        {2108,
+         [&](bool f) {
              CTableau& t = T(TABLEAU_NORMAL, 1, 3);
              t.GetBoite(6)->SetQualifieSortant(1);
              t.GetBoite(5)->SetQualifieSortant(f ? 3 : 2);
          }},
-        {2104, [&](bool f) {
+        {2104,
+         [&](bool f) {
              CTableau& g = T(POULE_SIMPLE, 3, 2);
              for (int k = 0; k < 3; ++k) {
                  P(g, 9 + k, J("30"));
@@ -125,175 +140,213 @@ TEST_F(Verification, EachMessageHasItsFault) {
              g.SetQualifieSortant(0, 1);
              g.SetQualifieSortant(f ? 8 : 4, 2);
          }},
-        {2110, [&](bool f) {
+        {2110,
+         [&](bool f) {
              CTableau& g = T(POULE_SIMPLE, 3, 1);
              for (int k = f ? 1 : 0; k < 3; ++k)
                  P(g, 9 + k, J("30"));
              g.GetBoite(0)->SetQualifieSortant(1);
          }},
-        {2030, [&](bool f) {
+        {2030,
+         [&](bool f) {
              CTableau& t = T(TABLEAU_NORMAL, 3, 1);
              const int a = J("15");
              P(t, 3, a);
              if (!f) P(t, 4, J("30"));
              R(t, 1, a);
          }},
-        {2019, [&](bool f) {
+        {2019,
+         [&](bool f) {
              CTableau& t = Quatre();
              R(t, 1, f ? J("30") : 0);
          }},
-        {2026, [&](bool f) {
+        {2026,
+         [&](bool f) {
              CTableau& t = Quatre();
              t.GetBoite(4)->m_NumeroEntree = f ? -2 : 2;
          }},
-        {2017, [&](bool f) {
+        {2017,
+         [&](bool f) {
              CTableau& t = Quatre();
              P(t, 6, J(f ? "" : "40"));
          }},
-        {2027, [&](bool f) {
+        {2027,
+         [&](bool f) {
              CTableau& t = Quatre();
              t.m_ClassementMin = Classement(f ? "30/1" : "40");
          }},
-        {2102, [&](bool f) {
+        {2102,
+         [&](bool f) {
              CTableau& t = Quatre();
              P(t, 5, -1);
              P(t, 6, -1);
              P(t, 2, J(f ? "30" : "5/6"));
          }},
-        {2042, [&](bool f) {
+        {2042,
+         [&](bool f) {
              CTableau& t = Quatre();
              P(t, 4, J("30", "E", 0, f ? 2 : 1));
          }},
-        {2015, [&](bool f) {
+        {2015,
+         [&](bool f) {
              CTableau& t = Quatre();
              P(t, 4, J("30", "E", f ? 1 : 0));
          }},
-        {2051, [&](bool f) {
+        {2051,
+         [&](bool f) {
              CTableau& t = Quatre();
              E().m_Categorie->SetCode(2, 0);
              for (int j = 0; j < doc.GetNbJoueurs(); ++j)
                  doc.GetJoueur(j)->m_Categorie->SetCode(2, 0);
              doc.GetJoueur(t.GetBoite(5)->m_Joueur)->m_Categorie->SetCode(f ? 3 : 2, 0);
          }},
-        {2093, [&](bool f) {
+        {2093,
+         [&](bool f) {
              CTableau& t = Quatre();
              if (f) t.GetBoite(3)->m_Score = Score("6/0 6/0");
          }},
-        {2106, [&](bool f) {
+        {2106,
+         [&](bool f) {
              CTableau& t = Quatre();
              P(t, 1, 0);
              if (!f) t.GetBoite(1)->m_Score = Score("6/0 6/0");
          }},
-        {2028, [&](bool f) {
+        {2028,
+         [&](bool f) {
              CTableau& t = Quatre();
              R(t, 1, f ? -1 : 0);
          }},
-        {2029, [&](bool f) {
+        {2029,
+         [&](bool f) {
              CTableau& t = Quatre();
              R(t, 1, 0, f ? "6/4 x" : "6/1 6/1");
          }},
-        {2032, [&](bool f) {
+        {2032,
+         [&](bool f) {
              Quatre();
              doc.GetJoueur(1)->m_Club = f ? "a" : "Z";
          }},
-        {2043, [&](bool f) {
+        {2043,
+         [&](bool f) {
              // Box 2's bye meets the winner of boxes 3 and 4 in round 2.
              CTableau& t = T(TABLEAU_NORMAL, 3, 1);
              P(t, 3, J("15", "A"));
              P(t, 4, J("30", "B"));
              P(t, 2, J("5/6", f ? "b" : "F"));
          }},
-        {2080, [&](bool f) {
+        {2080,
+         [&](bool f) {
              E().m_Debut = d2;
              E().m_Fin = d3;
              Jour(Quatre(), 1, f ? d1 : d2);
          }},
-        {2126, [&](bool f) {
+        {2126,
+         [&](bool f) {
              Tournoi(d1, d3);
              Jour(Quatre(), 1, f ? d9 : d3, 600);
          }},
-        {2083, [&](bool f) {
+        {2083,
+         [&](bool f) {
              Tournoi(d1, d3);
              doc.AjouterCourt(0, "Central");
              CTableau& t = Quatre();
              Jour(t, 1, d1, 600, 0);
              Jour(t, 2, d1, f ? 660 : 700, 0);
          }},
-        {2081, [&](bool f) {
+        {2081,
+         [&](bool f) {
              CTableau& t = Quatre();
              Jour(t, 1, d2, 600);
              Jour(t, 0, f ? d1 : d3, 600);
          }},
-        {2087, [&](bool f) {
+        {2087,
+         [&](bool f) {
              Tournoi(d1, d3);
              doc.AjouterCourt(0, "Central");
              Jour(Quatre(), 1, d1, 600, f ? -1 : 0);
          }},
-        {2033, [&](bool f) {
+        {2033,
+         [&](bool f) {
              if (!f) T(TABLEAU_NORMAL, 1, 1).GetBoite(0)->SetQualifieSortant(1);
              CTableau& t = T(TABLEAU_NORMAL, 2, 1);
              t.GetBoite(2)->SetQualifieEntrant(1);
-         }, -1},
-        {2034, [&](bool f) {
+         },
+         -1},
+        {2034,
+         [&](bool f) {
              CTableau& q = T(TABLEAU_NORMAL, 1, 2);
              q.GetBoite(1)->SetQualifieSortant(1);
              q.GetBoite(2)->SetQualifieSortant(2);
              CTableau& t = T(TABLEAU_NORMAL, 2, 1);
              t.GetBoite(2)->SetQualifieEntrant(1);
              t.GetBoite(1)->SetQualifieEntrant(f ? 1 : 2);
-         }, 1},
-        {2035, [&](bool f) {
+         },
+         1},
+        {2035,
+         [&](bool f) {
              T(TABLEAU_NORMAL, 1, 1).GetBoite(0)->SetQualifieSortant(1);
              T(TABLEAU_NORMAL, 2, 1).GetBoite(2)->SetQualifieEntrant(f ? 2 : 1);
-         }, 1},
-        {2036, [&](bool f) {
+         },
+         1},
+        {2036,
+         [&](bool f) {
              CTableau& q = T(TABLEAU_NORMAL, 1, 1);
              q.GetBoite(0)->SetQualifieSortant(1);
              P(q, 0, J("30"));
              CTableau& t = T(TABLEAU_NORMAL, 2, 1);
              t.GetBoite(2)->SetQualifieEntrant(1);
              P(t, 2, f ? J("30") : 0);
-         }, 1},
-        {2037, [&](bool f) {
+         },
+         1},
+        {2037,
+         [&](bool f) {
              CTableau& t = T(TABLEAU_NORMAL, 1, 2);
              t.GetBoite(1)->SetQualifieSortant(1);
              T(TABLEAU_NORMAL, 1, 1, true).GetBoite(0)->SetQualifieSortant(f ? 1 : 2);
              t.GetBoite(2)->SetQualifieSortant(3);
          }},
-        {2046, [&](bool f) {
+        {2046,
+         [&](bool f) {
              CTableau& t = T(TABLEAU_FINAL, 2, 1);
              if (f) t.GetBoite(0)->SetQualifieSortant(1);
          }},
-        {2047, [&](bool f) {
+        {2047,
+         [&](bool f) {
              CTableau& t = Quatre();
              t.GetBoite(3)->SetTeteSerie(1);
              t.GetBoite(6)->SetTeteSerie(f ? 3 : 2);
          }},
-        {2048, [&](bool f) {
+        {2048,
+         [&](bool f) {
              CTableau& t = Quatre();
              t.GetBoite(f ? 1 : 3)->SetTeteSerie(1);
          }},
-        {2049, [&](bool f) {
+        {2049,
+         [&](bool f) {
              CTableau& t = Quatre();
              t.GetBoite(3)->SetTeteSerie(1);
              t.GetBoite(6)->SetTeteSerie(f ? 1 : 2);
          }},
-        {2031, [&](bool f) {
+        {2031,
+         [&](bool f) {
              CTableau& q = T(TABLEAU_NORMAL, 1, 2);
              q.GetBoite(1)->SetQualifieSortant(1);
              q.GetBoite(2)->SetQualifieSortant(2);
              CTableau& t = T(TABLEAU_NORMAL, 2, 1);
              t.GetBoite(2)->SetQualifieEntrant(1);
              if (!f) t.GetBoite(1)->SetQualifieEntrant(2);
-         }, 1},
-        {2125, [&](bool f) {
+         },
+         1},
+        {2125,
+         [&](bool f) {
              CTableau& g = T(POULE_SIMPLE, 3, 2);
              for (int k = 0; k < 3; ++k)
                  P(g, 9 + k, J("30"));
              g.SetQualifieSortant(0, 1);
              if (!f) g.SetQualifieSortant(4, 2);
          }},
-        {2100, [&](bool f) {
+        {2100,
+         [&](bool f) {
              T(TABLEAU_FINAL, 2, 1);
              if (f) T(TABLEAU_NORMAL, 2, 1, true);
          }},

@@ -23,10 +23,10 @@ struct Echelon {
     std::int32_t valeur;
 };
 constexpr Echelon kEchelle[] = {
-    {"NC", 1140},  {"40", 1080},   {"30/5", 1020}, {"30/4", 960},  {"30/3", 900},
-    {"30/2", 840}, {"30/1", 780},  {"30", 720},    {"15/5", 660},  {"15/4", 600},
-    {"15/3", 540}, {"15/2", 480},  {"15/1", 420},  {"15", 360},    {"5/6", 300},
-    {"4/6", 240},  {"3/6", 180},   {"2/6", 120},   {"1/6", 60},    {"0", 0},
+    {"NC", 1140},  {"40", 1080},  {"30/5", 1020}, {"30/4", 960}, {"30/3", 900},
+    {"30/2", 840}, {"30/1", 780}, {"30", 720},    {"15/5", 660}, {"15/4", 600},
+    {"15/3", 540}, {"15/2", 480}, {"15/1", 420},  {"15", 360},   {"5/6", 300},
+    {"4/6", 240},  {"3/6", 180},  {"2/6", 120},   {"1/6", 60},   {"0", 0},
 };
 
 class Enumeration : public IEnumType {
@@ -218,8 +218,7 @@ public:
             n += s.g - s.d;
         return gagnant ? n : -n;
     }
-    std::int32_t VTR_CALL GetPoints(VTR_BOOL gagnant, IFormatMatch* f,
-                                    VTR_BOOL) noexcept override {
+    std::int32_t VTR_CALL GetPoints(VTR_BOOL gagnant, IFormatMatch* f, VTR_BOOL) noexcept override {
         if (m_wo) return gagnant ? 2 : 0;
         if (!IsVide() && GetDifferenceSets(1, f, 0) == 0 && GetDifferenceJeux(1, f, 0) == 0)
             return 0;
