@@ -114,11 +114,17 @@ TEST_F(TableauDocument, MoreQualifiersThanPlayersAreAnnouncedAndStillDrawn) {
 }
 
 TEST_F(TableauDocument, GenerationRefusalsChangeNothing) {
+    CTableau& q = Tableau(TABLEAU_NORMAL, 1, 1);
     CTableau& t = Tableau(TABLEAU_NORMAL, 2, 1);
+    CTableau& f = Tableau(TABLEAU_FINAL, 2, 1);
     t.SetJoueur(1, Joueur("15", 2)); // registered in the other event
+    t.m_Entrees[0] = 1;
     const auto avant = [&] {
         EXPECT_EQ(t.GetNbBoites(), 3);
         EXPECT_EQ(t.GetBoite(1)->m_Joueur, 0);
+        EXPECT_EQ(t.m_Precedent, &q);
+        EXPECT_EQ(t.m_Suivant, &f);
+        EXPECT_EQ(t.m_Entrees[0], 1);
     };
     // Nobody registered in the event.
     EXPECT_EQ(t.Generer(doc, 0, format), 0);
@@ -126,7 +132,7 @@ TEST_F(TableauDocument, GenerationRefusalsChangeNothing) {
     ASSERT_EQ(lignes.size(), 1u);
     EXPECT_EQ(lignes[0].id, 2140u);
     EXPECT_EQ(lignes[0].epreuve, 0);
-    EXPECT_EQ(lignes[0].tableau, 0);
+    EXPECT_EQ(lignes[0].tableau, 1);
     avant();
 
     // More players than a draw of nine levels holds.
