@@ -440,4 +440,53 @@ TEST_F(Generation, EntriesSpreadOverMoreOrFewerRounds) {
     EXPECT_EQ(u->EntreesEnLigne(), 0);
 }
 
+TEST_F(Generation, ReshufflingAnEditedDrawKeepsItsPlayers) {
+    const char* echelle[] = {"15", "15/1", "30", "30/1", "40", "NC"};
+    int refus = 0;
+    for (int graine = 1; graine <= 60; ++graine) {
+        vtr::random().seed(static_cast<std::uint32_t>(graine));
+        classements.clear();
+        const int nb = 3 + vtr::random().below(60);
+        for (int j = 0; j < nb; ++j)
+            classements.push_back(Classement(echelle[vtr::random().below(6)]));
+        const int b = 1 + vtr::random().below(4);
+        auto t = Creer(&types, TABLEAU_NORMAL, 0, b);
+        ASSERT_TRUE(Generer(*t, Liste()));
+        // The referee takes some players out and moves others.
+        for (int n = vtr::random().below(6); n > 0; --n) {
+            const int i = t->GetPremiereBoiteUtile() +
+                          vtr::random().below(t->GetNbBoites() - t->GetPremiereBoiteUtile());
+            if (t->IsEntree(i)) t->EnleverJoueur(i, true);
+        }
+        for (int n = vtr::random().below(4); n > 0; --n) {
+            const int i = t->GetPremiereBoiteUtile() +
+                          vtr::random().below(t->GetNbBoites() - t->GetPremiereBoiteUtile());
+            const int k = t->GetPremiereBoiteUtile() +
+                          vtr::random().below(t->GetNbBoites() - t->GetPremiereBoiteUtile());
+            if (t->IsEntree(i) && t->IsEntree(k)) t->DeplacerBoite(k, i, t->GetBoite(k));
+        }
+        // Shuffled again, spread over more rounds, in fewer rounds.
+        for (int commande = 0; commande < 3; ++commande) {
+            SCOPED_TRACE(testing::Message() << "seed " << graine << ", command " << commande);
+            ASSERT_EQ(t->RecalculerEntrees(), 1);
+            if (commande == 1 && !t->EntreesEchelonnees()) continue;
+            if (commande == 2 && !t->EntreesEnLigne()) continue;
+            std::vector<std::int16_t> liste;
+            t->ListerJoueurs(liste);
+            const std::multiset<std::int16_t> avant(liste.begin(), liste.end());
+            MelangerJoueurs(liste, Rangs());
+            if (!t->PlacerEntrees(liste)) {
+                ++refus;
+                continue;
+            }
+            std::vector<std::int16_t> apres;
+            t->ListerJoueurs(apres);
+            EXPECT_EQ(std::multiset<std::int16_t>(apres.begin(), apres.end()), avant);
+            VerifierTirage(*t, liste);
+            if (HasFatalFailure()) return;
+        }
+    }
+    EXPECT_EQ(refus, 0);
+}
+
 } // namespace
