@@ -1,7 +1,7 @@
 // The string table of VtrTypesFr32, reached through its exported lookup.
 
 #include "plugin-sdk/ressources.h"
-#include "types/fr/textesfr.h"
+#include "types/common/textesfft.h"
 
 namespace {
 
