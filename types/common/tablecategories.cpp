@@ -5,21 +5,10 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "types/common/fabrique.h"
+#include "types/common/texte.h"
 
 namespace vtrtypes {
 namespace {
-
-bool estBlanc(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view sansBlancs(std::string_view s) {
-    while (!s.empty() && estBlanc(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && estBlanc(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // The leading number of a field, kept to its low byte as the table stores it.
 std::uint8_t nombre(std::string_view s) {
