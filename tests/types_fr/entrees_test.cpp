@@ -19,21 +19,7 @@ using testtypes::DossierTemp;
 using testtypes::Plugin;
 using testtypes::Ref;
 using testtypes::textes;
-
-// The digits of a score text: sets of at most 15 games a side.
-void verifierSets(const char* sets, const std::string& quoi) {
-    ASSERT_NE(sets, nullptr) << quoi;
-    ASSERT_LT(std::strlen(sets), 64u) << quoi;
-    int n = 0;
-    for (const char* p = sets; *p; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            n = n * 10 + (*p - '0');
-            EXPECT_LE(n, 15) << quoi;
-        } else {
-            n = 0;
-        }
-    }
-}
+using testtypes::verifierSets;
 
 TEST(TextesArbitraires, EverySetterStaysSound) {
     DossierTemp dossier;
@@ -64,8 +50,8 @@ TEST(TextesArbitraires, EverySetterStaysSound) {
 
             for (int marques = 0; marques < 8; ++marques) {
                 s->SetTexte(t.c_str(), marques & 1, marques & 2, marques & 4);
-                verifierSets(s->GetSets(), t.nom);
-                verifierSets(s->GetTexte(), t.nom);
+                verifierSets(s->GetSets(), 15, t.nom);
+                verifierSets(s->GetTexte(), 15, t.nom);
                 EXPECT_GE(s->GetDernierSet(), -1) << t.nom;
                 EXPECT_LE(s->GetDernierSet(), 4) << t.nom;
                 s->IsValide();
@@ -97,7 +83,7 @@ TEST(TextesArbitraires, StoredBytesOfAnyValueReadSoundly) {
         for (auto& b : octets)
             b = static_cast<std::uint8_t>(r.below(256));
         testtypes::charger(s.get(), octets);
-        verifierSets(s->GetTexte(), "stored score");
+        verifierSets(s->GetTexte(), 15, "stored score");
         fm->SetCle(static_cast<std::uint8_t>(octets[0]));
         pp->AjouterMatch(static_cast<std::int16_t>(octets[1] - 128), s.get(), fm.get());
         EXPECT_NE(pp->GetTexteColonne(1), nullptr);

@@ -130,6 +130,20 @@ std::vector<Texte> textes() {
     return t;
 }
 
+void verifierSets(const char* sets, int maximum, const std::string& quoi) {
+    ASSERT_NE(sets, nullptr) << quoi;
+    ASSERT_LT(std::strlen(sets), 64u) << quoi;
+    int n = 0;
+    for (const char* p = sets; *p; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            n = n * 10 + (*p - '0');
+            EXPECT_LE(n, maximum) << quoi;
+        } else {
+            n = 0;
+        }
+    }
+}
+
 namespace {
 
 // The program takes the locale of its environment, as a Qt program does, so

@@ -148,6 +148,10 @@ struct Texte {
 // Windows-1252 leaves undefined, UTF-8.
 std::vector<Texte> textes();
 
+// The numbers of a score text: at most maximum a side, and the text within
+// the score's buffer.
+void verifierSets(const char* sets, int maximum, const std::string& quoi);
+
 // Stores an object and answers the bytes written.
 template <class T> std::vector<std::uint8_t> stocker(T* objet) {
     ArchiveMemoire a(true);

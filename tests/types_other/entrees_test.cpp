@@ -17,6 +17,7 @@ namespace {
 using testautres::Plugin;
 using testautres::Ref;
 using testtypes::Texte;
+using testtypes::verifierSets;
 
 std::vector<Plugin*> bibliotheques() {
     return {&testautres::ch(), &testautres::ttFr(), &testautres::ttBe(), &testautres::ttWb(),
@@ -44,21 +45,6 @@ std::vector<Texte> textes() {
     t.emplace_back("123.45.678.9\xFF", "dotted licence and noise");
     t.emplace_back("C4\x81", "ranking and noise");
     return t;
-}
-
-// The numbers of a score text: at most the game's maximum a side.
-void verifierSets(const char* sets, int maximum, const std::string& quoi) {
-    ASSERT_NE(sets, nullptr) << quoi;
-    ASSERT_LT(std::strlen(sets), 64u) << quoi;
-    int n = 0;
-    for (const char* p = sets; *p; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            n = n * 10 + (*p - '0');
-            EXPECT_LE(n, maximum) << quoi;
-        } else {
-            n = 0;
-        }
-    }
 }
 
 TEST(TextesArbitraires, EverySetterStaysSound) {

@@ -2,18 +2,14 @@
 // exported lookup.
 
 #include "plugin-sdk/ressources.h"
+#include "types/common/chaines.h"
 
 namespace {
-
-#define VTR_CHAINE(id, texte)                                                                      \
-    { VTR_RT_STRING, id, texte, sizeof(texte) - 1 }
 
 const VtrRessource kRessources[] = {
     VTR_CHAINE(2001, "Licence invalide (format correct: 9999999)"),
     VTR_CHAINE(2008, "Score invalide (exemple correct: 21/4 21/6 21/6 )"),
 };
-
-#undef VTR_CHAINE
 
 } // namespace
 
