@@ -21,8 +21,7 @@ struct TypeTt {
     const char* nom; // the declared type name
     Plugin& (*plugin)();
 };
-inline const TypeTt kTypesTt[] = {
-    {"FFTT", ttFr}, {"FRBTT", ttBe}, {"FROTTBF", ttWb}, {"ERT", ttR}};
+inline const TypeTt kTypesTt[] = {{"FFTT", ttFr}, {"FRBTT", ttBe}, {"FROTTBF", ttWb}, {"ERT", ttR}};
 
 // The text of a returned pointer, "(null)" for none, so that tables compare
 // both.

@@ -33,7 +33,9 @@ const char kClasses[] = "[VtrTypesCh-Classement-Messieur]\n"
 
 class ClassementSuisse : public ::testing::Test {
 protected:
-    void SetUp() override { f_ = Ref<IObjectFactory>(ch().fabrique(dossier_.ecrire("c.ini", kClasses))); }
+    void SetUp() override {
+        f_ = Ref<IObjectFactory>(ch().fabrique(dossier_.ecrire("c.ini", kClasses)));
+    }
     Ref<IClassement> classement() { return Ref<IClassement>(f_.get(), TYPE_CLASSEMENT); }
     Ref<IClassement> valeur(int v, std::uint8_t sexe = SEXE_HOMME) {
         Ref<IClassement> c = classement();
@@ -328,8 +330,8 @@ TEST(ClassesSuisses, MissingOrDamagedTables) {
     };
     for (const auto& fichier : fichiers) {
         SCOPED_TRACE(fichier.nom);
-        Ref<IObjectFactory> f(ch().fabrique(
-            fichier.contenu.empty() ? "" : d.ecrire("d.ini", fichier.contenu)));
+        Ref<IObjectFactory> f(
+            ch().fabrique(fichier.contenu.empty() ? "" : d.ecrire("d.ini", fichier.contenu)));
         ASSERT_TRUE(f);
         Ref<IClassement> k(f.get(), TYPE_CLASSEMENT);
         EXPECT_EQ(k->SetTexte("NC", SEXE_HOMME)->GetValeur(), kNC);

@@ -36,26 +36,25 @@ const std::vector<Echelon> kFrbtt = {
 };
 
 const std::vector<Echelon> kErt = {
-    {"B0", 600, "B"},  {"B2", 720, "B"},  {"B4", 840, "B"},  {"B6", 960, "B"},  {"B", 1140, "B"},
-    {"C0", 1200, "C"}, {"C2", 1320, "C"}, {"C4", 1440, "C"}, {"C6", 1560, "C"}, {"C", 1740, "C"},
-    {"D0", 1800, "D"}, {"D2", 1920, "D"}, {"D4", 2040, "D"}, {"D6", 2160, "D"}, {"D", 2340, "D"},
-    {"E0", 2400, "E"}, {"E2", 2520, "E"}, {"E4", 2640, "E"}, {"E6", 2760, "E"}, {"E", 2940, "E"},
+    {"B0", 600, "B"},   {"B2", 720, "B"},  {"B4", 840, "B"},  {"B6", 960, "B"},  {"B", 1140, "B"},
+    {"C0", 1200, "C"},  {"C2", 1320, "C"}, {"C4", 1440, "C"}, {"C6", 1560, "C"}, {"C", 1740, "C"},
+    {"D0", 1800, "D"},  {"D2", 1920, "D"}, {"D4", 2040, "D"}, {"D6", 2160, "D"}, {"D", 2340, "D"},
+    {"E0", 2400, "E"},  {"E2", 2520, "E"}, {"E4", 2640, "E"}, {"E6", 2760, "E"}, {"E", 2940, "E"},
     {"NC", 6000, "NC"},
 };
 
 // Landmarks of the longer scales, in their order.
 const std::vector<Echelon> kFrottbf = {
-    {"A1", 1, "A"},      {"A2", 2, "A"},      {"A50", 50, "A"},    {"A99", 99, "A"},
-    {"B1", 33428, "B"},  {"B2", 33488, "B"},  {"B6", 33728, "B"},  {"C1", 34028, "C"},
-    {"C6", 34328, "C"},  {"D1", 34628, "D"},  {"D6", 34928, "D"},  {"E1", 35228, "E"},
-    {"E6", 35528, "E"},  {"F1", 35828, "F"},  {"F2", 35888, "F"},  {"NC", 38768, "NC"},
+    {"A1", 1, "A"},     {"A2", 2, "A"},     {"A50", 50, "A"},   {"A99", 99, "A"},
+    {"B1", 33428, "B"}, {"B2", 33488, "B"}, {"B6", 33728, "B"}, {"C1", 34028, "C"},
+    {"C6", 34328, "C"}, {"D1", 34628, "D"}, {"D6", 34928, "D"}, {"E1", 35228, "E"},
+    {"E6", 35528, "E"}, {"F1", 35828, "F"}, {"F2", 35888, "F"}, {"NC", 38768, "NC"},
 };
 
 const std::vector<Echelon> kFfttHommes = {
-    {"N1", 1, kNatio},       {"N2", 2, kNatio},       {"N300", 300, kNatio},
-    {"N301", 301, kNatio},   {"N1000", 1000, kNatio}, {"25", 34268, kRegio},
-    {"30", 34568, kRegio},   {"50", 35768, kRegio},   {"55", 36068, kDepar},
-    {"90", 38168, kDepar},   {"95", 38468, kDepar},   {"NC", 38768, kDepar},
+    {"N1", 1, kNatio},       {"N2", 2, kNatio},     {"N300", 300, kNatio}, {"N301", 301, kNatio},
+    {"N1000", 1000, kNatio}, {"25", 34268, kRegio}, {"30", 34568, kRegio}, {"50", 35768, kRegio},
+    {"55", 36068, kDepar},   {"90", 38168, kDepar}, {"95", 38468, kDepar}, {"NC", 38768, kDepar},
 };
 
 const std::vector<Echelon> kFfttFemmes = {
@@ -350,11 +349,11 @@ TEST(ClassementTt, StoredValuesOutsideTheScale) {
         int stocke;
         int lu;
     } cas[] = {
-        {ttBe, 0, kVide},      {ttBe, 599, kVide},    {ttBe, 600, 600},      {ttBe, 661, 661},
-        {ttBe, 5999, 5999},    {ttBe, 6000, 6000},    {ttBe, 6001, kVide},   {ttBe, 0x8000, kVide},
-        {ttBe, kVide, kVide},  {ttWb, 0, kVide},      {ttWb, 20000, 20000},  {ttWb, 38769, kVide},
-        {ttFr, 0, kVide},      {ttFr, 1, 1},          {ttFr, 38768, 38768},  {ttFr, 40000, kVide},
-        {ttR, 2940, 2940},     {ttR, 6002, kVide},
+        {ttBe, 0, kVide},     {ttBe, 599, kVide}, {ttBe, 600, 600},     {ttBe, 661, 661},
+        {ttBe, 5999, 5999},   {ttBe, 6000, 6000}, {ttBe, 6001, kVide},  {ttBe, 0x8000, kVide},
+        {ttBe, kVide, kVide}, {ttWb, 0, kVide},   {ttWb, 20000, 20000}, {ttWb, 38769, kVide},
+        {ttFr, 0, kVide},     {ttFr, 1, 1},       {ttFr, 38768, 38768}, {ttFr, 40000, kVide},
+        {ttR, 2940, 2940},    {ttR, 6002, kVide},
     };
     for (const auto& c : cas) {
         Ref<IObjectFactory> f(c.plugin().fabrique());

@@ -84,7 +84,8 @@ TEST_P(Contrat, IdsAndVersions) {
 
 // The section named after the type, else "Categorie".
 TEST_P(Contrat, CategoriesOfItsOwnSection) {
-    const std::string type = std::string(GetParam().types).substr(0, std::string(GetParam().types).find('|'));
+    const std::string type =
+        std::string(GetParam().types).substr(0, std::string(GetParam().types).find('|'));
     DossierTemp d;
     const std::string propre = d.ecrire("p.ini", "[Categorie]\n1=0;99;;Tous;Tous\n[Categorie" +
                                                      type + "]\n20=19;34;e-;Seniors;Joueurs\n");

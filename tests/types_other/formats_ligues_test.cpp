@@ -34,8 +34,8 @@ TEST(FormatsTt, TheThreeFormats) {
         const struct {
             int cle;
             const char* nom;
-        } cles[] = {{0, kFormatsTt[0].nom}, {2, kFormatsTt[1].nom}, {18, kFormatsTt[2].nom},
-                    {1, kFormatsTt[0].nom}, {16, kFormatsTt[0].nom}, {32, kFormatsTt[0].nom},
+        } cles[] = {{0, kFormatsTt[0].nom},  {2, kFormatsTt[1].nom},  {18, kFormatsTt[2].nom},
+                    {1, kFormatsTt[0].nom},  {16, kFormatsTt[0].nom}, {32, kFormatsTt[0].nom},
                     {255, kFormatsTt[0].nom}};
         for (const auto& c : cles) {
             EXPECT_STREQ(fm->SetCle(static_cast<std::uint8_t>(c.cle))->GetNom(), c.nom) << c.cle;
@@ -77,7 +77,7 @@ TEST(FormatsSuisses, TheTennisFormats) {
         cles.push_back(fm->GetCle());
     EXPECT_EQ(cles, (std::vector<int>{0, 1, 2, 3, 4, 5, 32}));
     EXPECT_STREQ(fm->SetCle(32)->GetNom(), "G - 3 jeux d\xE9"
-                                          "cisifs");
+                                           "cisifs");
 }
 
 struct Ligues {
@@ -96,8 +96,11 @@ TEST(Ligues, NamesNumbersAndEnumeration) {
         {"FROTTBF",
          testautres::ttWb,
          {"FROTTBF", "FATTB Brabant", "FROTTBF Li\xE8ge", "FATTN Namur", "FROTTBF Hainaut"}},
-        {"FFTT", testautres::ttFr, {"Alsace", "CBBL", "Midi-Pyr\xE9n\xE9"
-                                                      "es"}},
+        {"FFTT",
+         testautres::ttFr,
+         {"Alsace", "CBBL",
+          "Midi-Pyr\xE9n\xE9"
+          "es"}},
         {"Swiss",
          testautres::ch,
          {"Groupement Fribourgeois",

@@ -22,7 +22,8 @@ struct Cas {
 std::uint32_t numero(ILicence* l) {
     const auto octets = testtypes::stocker(l);
     EXPECT_EQ(octets.size(), 4u);
-    return octets[0] | octets[1] << 8 | octets[2] << 16 | static_cast<std::uint32_t>(octets[3]) << 24;
+    return octets[0] | octets[1] << 8 | octets[2] << 16 |
+           static_cast<std::uint32_t>(octets[3]) << 24;
 }
 
 void verifier(Plugin& p, const std::vector<Cas>& cas) {

@@ -129,8 +129,7 @@ TEST(ScoreSuisse, SixStoredBytes) {
     Ref<IObjectFactory> f(testautres::ch().fabrique());
     Ref<IScore> s(f.get(), TYPE_SCORE);
     s->SetTexte("6/4 2/6 6/3", 0, 0, 0);
-    EXPECT_EQ(testtypes::stocker(s.get()),
-              (std::vector<std::uint8_t>{0x46, 0x62, 0x36, 0, 0, 0}));
+    EXPECT_EQ(testtypes::stocker(s.get()), (std::vector<std::uint8_t>{0x46, 0x62, 0x36, 0, 0, 0}));
 }
 
 // Sets and points differences of each side, and round-robin points, by the

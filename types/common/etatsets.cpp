@@ -76,8 +76,8 @@ EtatSets lireSets(const char* texte, const Jeu& jeu, bool& nonLu) {
     e.jeu = &jeu;
     nonLu = false;
     if (!texte) return e;
-    const char* fin = contientUnDe(texte, jeu.barres) ? lireEcrits(texte, jeu, e)
-                                                       : lireChiffres(texte, e);
+    const char* fin =
+        contientUnDe(texte, jeu.barres) ? lireEcrits(texte, jeu, e) : lireChiffres(texte, e);
     nonLu = resteDesChiffres(fin);
     // A 0/0 set cannot be held: it would end the sets and hide those after it.
     for (int i = e.nombreSets(); i < EtatSets::kSets; ++i)

@@ -60,8 +60,8 @@ VTR_RESULT creerFabrique(Bibliotheque& bibliotheque, IObjectFactory** out) noexc
         if (!categories) return VTR_E_OUTOFMEMORY;
         std::shared_ptr<const void> parametres;
         if (bibliotheque.lireParametres) parametres = bibliotheque.lireParametres(ini.get());
-        auto* fabrique = new (std::nothrow)
-            Fabrique(bibliotheque, std::move(categories), std::move(parametres));
+        auto* fabrique =
+            new (std::nothrow) Fabrique(bibliotheque, std::move(categories), std::move(parametres));
         if (!fabrique) return VTR_E_OUTOFMEMORY;
         *out = fabrique;
         return VTR_S_OK;

@@ -25,8 +25,7 @@ const Service kServices[] = {
     {TYPE_LICENCE, creerLicenceFft},        {TYPE_CLASSEMENT, creerClassement},
     {TYPE_CATEGORIE, Categorie::creer},     {TYPE_SCORE, creerScoreTennis},
     {TYPE_FORMAT_MATCH, creerFormatTennis}, {TYPE_LIGUE, creerLigue},
-    {TYPE_POINTS_POULE, creerPouleTennis},
-    {TYPE_CATEGORIE_BIS, Categorie::creer},
+    {TYPE_POINTS_POULE, creerPouleTennis},  {TYPE_CATEGORIE_BIS, Categorie::creer},
 };
 
 Bibliotheque bibliotheque{"FFT", 2, kServices, std::size(kServices), 2};

@@ -7,10 +7,8 @@ namespace vtrtypes {
 namespace {
 
 const char* const kComitesBelges[] = {
-    "Comit\xE9 national",
-    "Comit\xE9 Provincial Brabant",
-    "Comit\xE9 Provincial Hainaut",
-    "Comit\xE9 Provincial Li\xE8ge",
+    "Comit\xE9 national",           "Comit\xE9 Provincial Brabant",
+    "Comit\xE9 Provincial Hainaut", "Comit\xE9 Provincial Li\xE8ge",
     "Comit\xE9 Provincial Namur",
 };
 

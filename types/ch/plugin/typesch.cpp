@@ -28,8 +28,8 @@ const Service kServices[] = {
 };
 
 // The categories keep their flag bit 0 alone.
-Bibliotheque bibliotheque{"Swiss", 1, kServices, std::size(kServices), 1,
-                          1, EchelleSuisse::lireParametres};
+Bibliotheque bibliotheque{
+    "Swiss", 1, kServices, std::size(kServices), 1, 1, EchelleSuisse::lireParametres};
 
 VTR_RESULT creer(IObjectFactory** out) noexcept {
     return creerFabrique(bibliotheque, out);
