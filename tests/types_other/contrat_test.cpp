@@ -99,6 +99,15 @@ TEST_P(Contrat, CategoriesOfItsOwnSection) {
     Ref<ICategorie> h(g.get(), TYPE_CATEGORIE);
     EXPECT_STREQ(h->SetCode(1, SEXE_HOMME)->GetNom(), "Tous");
     EXPECT_TRUE(h->SetCode(20, SEXE_HOMME)->IsVide());
+    // A damaged file: no category, no crash.
+    std::string bruit;
+    for (int i = 0; i < 4096; ++i)
+        bruit += static_cast<char>((i * 7919 + 13) & 0xFF);
+    Ref<IObjectFactory> abime(GetParam().plugin().fabrique(d.ecrire("b.ini", bruit)));
+    ASSERT_TRUE(abime);
+    Ref<ICategorie> vide(abime.get(), TYPE_CATEGORIE);
+    EXPECT_EQ(vide.enumeration()->Suivant(), nullptr);
+    EXPECT_EQ(vide->GetNom(), nullptr);
     Ref<IObjectFactory> dossier(GetParam().plugin().fabriqueDuDossier());
     Ref<ICategorie> k(dossier.get(), TYPE_CATEGORIE);
     EXPECT_STREQ(k->SetNom("Seniors", SEXE_HOMME)->GetLibelle(), "Joueurs de 19 ans et plus")

@@ -22,8 +22,6 @@ public:
     // The reader of the library's settings: both class tables, empty without a file.
     static std::shared_ptr<const void> lireParametres(const vtr::IniFile* ini);
 
-    const TableClasses& table(std::uint8_t sexe) const { return sexe ? femmes_ : hommes_; }
-
     std::uint16_t vide() const override { return kVide; }
     std::uint16_t nonClasse() const override { return kNC; }
     std::uint8_t sexe(std::uint8_t donne) const override { return donne & 1; }
@@ -36,6 +34,8 @@ public:
     std::uint16_t relu(std::uint16_t stocke) const override;
 
 private:
+    const TableClasses& table(std::uint8_t sexe) const { return sexe ? femmes_ : hommes_; }
+
     TableClasses hommes_;
     TableClasses femmes_;
 };

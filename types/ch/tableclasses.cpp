@@ -24,9 +24,7 @@ std::int32_t nombre(std::string_view champ, bool suiviDePointVirgule) {
     return v;
 }
 
-} // namespace
-
-Classe TableClasses::analyser(std::string_view nom, std::string_view valeur) {
+Classe analyser(std::string_view nom, std::string_view valeur) {
     Classe k;
     k.nom = std::string(nom);
     std::string_view champs[3];
@@ -44,12 +42,12 @@ Classe TableClasses::analyser(std::string_view nom, std::string_view valeur) {
     return k;
 }
 
-TableClasses
-TableClasses::depuisLignes(const std::vector<std::pair<std::string, std::string>>& lignes) {
+} // namespace
+
+TableClasses TableClasses::lire(const vtr::IniFile& ini, std::string_view section) {
     TableClasses t;
-    t.classes_.reserve(lignes.size());
-    for (const auto& [nom, valeur] : lignes) {
-        const Classe& k = t.classes_.emplace_back(analyser(nom, valeur));
+    for (const std::string& nom : ini.keys(section)) {
+        const Classe& k = t.classes_.emplace_back(analyser(nom, ini.getString(section, nom)));
         t.positions_ = std::max(t.positions_, k.b);
         // The a of a position class only chooses how its positions are
         // written: the competition values are those of the value classes.
@@ -58,15 +56,6 @@ TableClasses::depuisLignes(const std::vector<std::pair<std::string, std::string>
         t.valeurMax_ = std::max(t.valeurMax_, k.a);
     }
     return t;
-}
-
-TableClasses TableClasses::lire(const vtr::IniFile& ini, std::string_view section) {
-    std::vector<std::pair<std::string, std::string>> lignes;
-    for (std::string& nom : ini.keys(section)) {
-        std::string valeur = ini.getString(section, nom);
-        lignes.emplace_back(std::move(nom), std::move(valeur));
-    }
-    return depuisLignes(lignes);
 }
 
 const Classe* TableClasses::classePosition(std::int32_t p) const {

@@ -4,11 +4,9 @@
 // holds the ranking positions up to b, a value class (b = 0) the competition
 // values, in thousandths, from a up; the label is the class's series.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vtr {
@@ -32,15 +30,7 @@ public:
     TableClasses() = default;
 
     static TableClasses lire(const vtr::IniFile& ini, std::string_view section);
-    // The classes of the given (name, value) lines, in their order.
-    static TableClasses
-    depuisLignes(const std::vector<std::pair<std::string, std::string>>& lignes);
-    static Classe analyser(std::string_view nom, std::string_view valeur);
 
-    std::size_t taille() const { return classes_.size(); }
-    const Classe* classe(std::size_t i) const {
-        return i < classes_.size() ? &classes_[i] : nullptr;
-    }
     // The class of NC: the last one.
     const Classe* derniere() const { return classes_.empty() ? nullptr : &classes_.back(); }
 

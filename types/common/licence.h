@@ -32,8 +32,6 @@ public:
     std::int32_t VTR_CALL Comparer(ILicence* other) override;
     VTR_BOOL VTR_CALL IsVide() override;
 
-    std::uint32_t numero() const { return numero_; }
-
 private:
     const FormeLicence& forme_;
     std::uint32_t numero_ = 0;

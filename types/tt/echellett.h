@@ -23,10 +23,6 @@ public:
     std::uint16_t pire(std::uint16_t valeur, std::uint8_t sexe) const override;
     std::uint16_t relu(std::uint16_t stocke) const override;
 
-    const std::vector<std::uint16_t>& pas(std::uint8_t sexe) const {
-        return sexe == SEXE_FEMME ? femmes_ : hommes_;
-    }
-
 protected:
     EchelleTt(std::uint16_t nc, std::vector<std::uint16_t> hommes,
               std::vector<std::uint16_t> femmes, const char* serieNC);
@@ -43,6 +39,9 @@ protected:
     static bool entier(const char* texte, std::int32_t& n);
 
 private:
+    const std::vector<std::uint16_t>& pas(std::uint8_t sexe) const {
+        return sexe == SEXE_FEMME ? femmes_ : hommes_;
+    }
     // The step at or just better than a value between the best step and
     // NC; null outside.
     const std::uint16_t* plancher(std::uint16_t valeur, std::uint8_t sexe) const;
