@@ -1,14 +1,12 @@
 // The string table of VtrTypesFrTeam32, reached through its exported lookup.
 
 #include "plugin-sdk/ressources.h"
+#include "types/common/chaines.h"
 #include "types/frteam/textesfrteam.h"
 
 namespace {
 
 using namespace vtrtypes;
-
-#define VTR_CHAINE(id, texte)                                                                      \
-    { VTR_RT_STRING, id, texte, sizeof(texte) - 1 }
 
 const VtrRessource kRessources[] = {
     VTR_CHAINE(2001, kTexteLicenceInvalide),
@@ -16,8 +14,6 @@ const VtrRessource kRessources[] = {
     VTR_CHAINE(5145, kTitrePoints),
     VTR_CHAINE(5146, kTitreDifferenceMatchs),
 };
-
-#undef VTR_CHAINE
 
 } // namespace
 
