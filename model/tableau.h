@@ -22,6 +22,8 @@
 #include "model/classement.h"
 #include "model/disposition.h"
 
+class CArchiveVtr;
+
 // Draw types; bit 1 marks every round-robin type.
 constexpr std::uint8_t TABLEAU_NORMAL = 0;
 constexpr std::uint8_t TABLEAU_FINAL = 1;
@@ -104,6 +106,9 @@ public:
     // a group's boxes keep their hidden bit.
     void ViderBoites();
     void RenouvelerIdentifiant();
+
+    // The draw record of the tournament file, with its boxes.
+    void Serialize(CArchiveVtr& ar);
 
     // Standings of a group's players, one per player, made through the
     // ranking type; false (and none) when the type has no standings.
