@@ -43,3 +43,8 @@ private:
     std::map<std::string, std::uint16_t> m_classes;
     std::uint16_t m_index = 1;
 };
+
+// A document of version 13 throughout (players 10, event 9, draws 10,
+// boxes 4) of the test type: three players of which a team, one event with
+// a knock-out draw and a group, two courts over three days.
+FichierMain FichierV13();
