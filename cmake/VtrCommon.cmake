@@ -11,6 +11,11 @@ if(VTR_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzz builds (clang): every library reports its coverage to the fuzzer.
+if(VTR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Our own code gets the warnings; third-party headers come in as system ones.
 function(vtr_target_defaults target)
     target_compile_options(${target} PRIVATE ${VTR_WARNINGS})
