@@ -78,6 +78,9 @@ public:
     // dates are known (a document reading); without a document a player
     // computes its own at once.
     std::vector<CJoueur*> m_CategoriesAttendues;
+    // The planning days of the document being written, counted once for
+    // all its players; -1 until then.
+    int m_NbJoursPlanning = -1;
 
 private:
     void NouvelIndex();

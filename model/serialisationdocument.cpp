@@ -59,6 +59,7 @@ std::unique_ptr<CDocVantrel> CDocVantrel::NouveauDocumentLecture() const {
 void CDocVantrel::EcrireDocument(CArchiveVtr& ar) {
     const CContexteTypes contexte(m_Types, m_Infos.m_Debut.GetValeur());
     const int nbJours = NbJoursPlanning(m_Infos);
+    ar.m_NbJoursPlanning = nbJours;
 
     ar.EcrireOctet(VERSION_DOCUMENT);
     ar.EcrireMot(m_Identifiant);

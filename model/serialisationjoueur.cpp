@@ -14,6 +14,7 @@ namespace {
 
 // The planning days whose availability a player record carries.
 int NbJoursArchive(const CArchiveVtr& ar) {
+    if (ar.m_NbJoursPlanning >= 0) return ar.m_NbJoursPlanning;
     const CDocVantrel* document = ar.GetDocument();
     if (!document)
         ErreurArchive(CArchiveException::generic, "a player is written with its tournament");
