@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-template <std::size_t N>
-class CChampTexte {
+template <std::size_t N> class CChampTexte {
     static_assert(N >= 2, "a text field holds at least one character");
 
 public:

@@ -32,6 +32,12 @@ struct CreneauxJour {
     static constexpr int NB_CRENEAUX_MAX = 16;
 
     void Vider() { m_Nb = 0; }
+    // Appends a match; false when the cell is full.
+    bool Ajouter(const Creneau& creneau);
+    // From the last entry back, the first of that document whose match is
+    // less than marge minutes from heure (with heure 0: has no time); -1
+    // when none.
+    int ChercherCreneau(const CDocVantrel* document, std::uint16_t heure, int marge) const;
 
     std::int16_t m_Nb = 0;
     std::array<Creneau, NB_CRENEAUX_MAX> m_Creneaux{};
@@ -40,12 +46,12 @@ struct CreneauxJour {
 struct CCourt {
     CCourt() { m_Disponibilites.fill(DISPONIBLE_TOUJOURS); }
     void ViderPlanning() {
-        for (CreneauxJour& jour : m_Planning) jour.Vider();
+        for (CreneauxJour& jour : m_Planning)
+            jour.Vider();
     }
 
     std::string m_Nom;
     std::array<CreneauxJour, NB_JOURS_MAX> m_Planning{};
-    // Belongs to the slot: inserting or deleting a court moves the names
-    // and caches of the later courts, not their masks.
+    // Follows the court when courts are inserted or deleted.
     std::array<std::uint32_t, NB_JOURS_MAX> m_Disponibilites;
 };

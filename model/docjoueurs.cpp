@@ -20,19 +20,24 @@ bool ClassementsDifferents(const CClassement& a, const CClassement& b) {
     return a->Comparer(b.GetObjet()) != 0;
 }
 
-// PROVISOIRE: the draw's own operations take over when they exist.
+// The boxes' player indices after an insertion or a deletion.
 void DecalerAjout(CTableau& t, int j) {
     for (int b = 0; b < t.GetNbBoites(); ++b)
         if (t.GetBoite(b)->m_Joueur >= j) ++t.GetBoite(b)->m_Joueur;
 }
+
 void DecalerSuppression(CTableau& t, int j) {
     for (int b = 0; b < t.GetNbBoites(); ++b)
         if (t.GetBoite(b)->m_Joueur > j) --t.GetBoite(b)->m_Joueur;
 }
-bool TesterEnlever(CTableau&, int) { return true; }
-void Enlever(CTableau& t, int b) {
-    t.GetBoite(b)->m_Joueur = -1;
-    EffacerType(t.GetBoite(b)->m_Score);
+
+// A box loses its player as when the player is taken out of it: score and
+// entry number go, the planning stays. The boxes the player reached as a
+// qualifier of an earlier draw hold the same index and are emptied alike.
+void Enlever(CBoite& boite) {
+    boite.m_Joueur = -1;
+    boite.m_NumeroEntree = 0;
+    EffacerType(boite.m_Score);
 }
 
 } // namespace
@@ -122,9 +127,9 @@ bool CDocVantrel::ModifierJoueur(int index, const CJoueur& joueur) {
     CJoueur* actuel = GetJoueur(index);
     if (!actuel) return false;
     const bool classementsChanges =
-        !joueur.IsEquipe() && (ClassementsDifferents(joueur.m_Classement, actuel->m_Classement) ||
-                               ClassementsDifferents(joueur.m_ClassementDouble,
-                                                     actuel->m_ClassementDouble));
+        !joueur.IsEquipe() &&
+        (ClassementsDifferents(joueur.m_Classement, actuel->m_Classement) ||
+         ClassementsDifferents(joueur.m_ClassementDouble, actuel->m_ClassementDouble));
     if (!joueur.Verifier(VERIFIER_MODIFICATION, *this, index)) return false;
     *actuel = joueur;
     NettoyerInscriptions(*actuel);
@@ -190,6 +195,9 @@ bool CDocVantrel::FusionnerJoueur(int index, const CJoueur& entrant, const CDocV
 bool CDocVantrel::SupprimerJoueur(int j, bool verifier) {
     if (!GetJoueur(j)) return false;
     if (verifier) {
+        // A locked draw holds played matches. A qualifier stands in the
+        // draw that sent it and in the one that took it in, so a lock on
+        // either refuses, as the draw's own removal check would.
         for (int e = 0; e < GetNbEpreuves(); ++e) {
             const CEpreuve& epreuve = *m_Epreuves[static_cast<std::size_t>(e)];
             for (int t = 0; t < epreuve.GetNbTableaux(); ++t) {
@@ -197,7 +205,7 @@ bool CDocVantrel::SupprimerJoueur(int j, bool verifier) {
                 for (int b = tableau.GetPremiereBoiteUtile(); b >= 0 && b < tableau.GetNbBoites();
                      ++b) {
                     if (tableau.GetBoite(b)->m_Joueur != j) continue;
-                    if (tableau.m_Verrouille || !TesterEnlever(tableau, b)) {
+                    if (tableau.m_Verrouille) {
                         AfficherMessageId(IDS_SUPPRESSION_IMPOSSIBLE, -1, e, t, b,
                                           POSITION_DOCUMENT);
                         return false;
@@ -212,9 +220,7 @@ bool CDocVantrel::SupprimerJoueur(int j, bool verifier) {
             CTableau& tableau = *epreuve->GetTableau(t);
             for (int b = 0; b < tableau.GetNbBoites(); ++b) {
                 CBoite& boite = *tableau.GetBoite(b);
-                if (boite.m_Joueur != j) continue;
-                if (tableau.IsBoiteValide(b)) Enlever(tableau, b);
-                if (boite.m_Joueur == j) boite.m_Joueur = -1;
+                if (boite.m_Joueur == j) Enlever(boite);
             }
         }
     }
@@ -312,7 +318,8 @@ int CDocVantrel::ChercherJoueur(const CJoueur& joueur, const CDocVantrel* docume
 }
 
 void CDocVantrel::MarquerJoueurs(int epreuve, int tableau) {
-    for (const auto& joueur : m_Joueurs) joueur->m_Marque = 0;
+    for (const auto& joueur : m_Joueurs)
+        joueur->m_Marque = 0;
     const CEpreuve* e = GetEpreuve(epreuve);
     if (!e) return;
     for (int t = 0; t < e->GetNbTableaux(); ++t) {

@@ -28,9 +28,13 @@ constexpr std::uint32_t IDS_MATCH_DEPROGRAMME = 5182;
 
 } // namespace
 
-int CDocVantrel::GetIndexDocument() const { return InterfaceModele().GetIndexDocument(*this); }
+int CDocVantrel::GetIndexDocument() const {
+    return InterfaceModele().GetIndexDocument(*this);
+}
 
-void CDocVantrel::NotifierMessages() { InterfaceModele().MessagesModifies(*this); }
+void CDocVantrel::NotifierMessages() {
+    InterfaceModele().MessagesModifies(*this);
+}
 
 void CDocVantrel::AfficherMessageId(std::uint32_t idChaine, int joueur, int epreuve, int tableau,
                                     int boite, int position, std::string_view texte) {
@@ -78,7 +82,8 @@ int CDocVantrel::AfficherInscritsParClassement(int e) {
     if (echelle.IsNul()) return 0;
     std::map<std::int32_t, int> comptes;
     echelle.Premier();
-    while (echelle.Suivant()) comptes[echelle->GetValeur()] = 0;
+    while (echelle.Suivant())
+        comptes[echelle->GetValeur()] = 0;
     int inscrits = 0;
     for (int j = GetNbJoueurs() - 1; j >= 0; --j) {
         const CJoueur& joueur = *m_Joueurs[static_cast<std::size_t>(j)];
@@ -166,8 +171,8 @@ bool CDocVantrel::AfficherMatchesJoueur(int p) {
                 const CBoite& boiteMatch = *tableau.GetBoite(match);
                 std::uint32_t id = IDS_A_JOUER;
                 if (adversaire != -1 && boiteMatch.m_Joueur != -1) {
-                    const bool defaillant = !boiteMatch.m_Score.IsNul() &&
-                                            boiteMatch.m_Score->IsVainqueurDefaillant();
+                    const bool defaillant =
+                        !boiteMatch.m_Score.IsNul() && boiteMatch.m_Score->IsVainqueurDefaillant();
                     id = (boiteMatch.m_Joueur == p) != defaillant ? IDS_VICTOIRE : IDS_DEFAITE;
                 }
                 ecrire(e, t, tableau, adversaire, id, match);
@@ -268,8 +273,8 @@ void CDocVantrel::AfficherCommentaires(int e, int d) {
 
 namespace {
 
-constexpr std::uint32_t CHAMPS_HORAIRE = CHAMP_BOITE_JOUR_SEMAINE | CHAMP_BOITE_JOUR |
-                                         CHAMP_BOITE_NOM_MOIS | CHAMP_BOITE_HEURE;
+constexpr std::uint32_t CHAMPS_HORAIRE =
+    CHAMP_BOITE_JOUR_SEMAINE | CHAMP_BOITE_JOUR | CHAMP_BOITE_NOM_MOIS | CHAMP_BOITE_HEURE;
 
 void AjouterNote(CBoite& boite, std::string_view texte) {
     if (!boite.m_Note.empty()) boite.m_Note += "\r\n";
@@ -290,8 +295,7 @@ void CDocVantrel::SignalerDeprogrammation(const ReferenceBoite& reference) {
     match.AjouterTexte(horaire, CHAMPS_HORAIRE, GetNomCourt());
     const std::string texte = ChargerChaineFormat1(IDS_MATCH_DEPROGRAMME, horaire);
     const int joueur = tableau->GetBoite(b)->m_Joueur;
-    AfficherMessage(texte, joueur, reference.m_Epreuve, reference.m_Tableau, b,
-                    POSITION_DOCUMENT);
+    AfficherMessage(texte, joueur, reference.m_Epreuve, reference.m_Tableau, b, POSITION_DOCUMENT);
     AjouterNote(match, texte);
     if (GetJoueur(joueur)) match.m_Note += " " + TexteJoueur(joueur, CHAMP_NOM | CHAMP_INITIALE);
 }
@@ -314,7 +318,8 @@ void CDocVantrel::SignalerChangementHoraire(const ReferenceBoite& reference, con
         const int joueur = tableau->GetBoite(boiteJoueur)->m_Joueur;
         AfficherMessage(texte, joueur, reference.m_Epreuve, reference.m_Tableau, m,
                         POSITION_DOCUMENT);
-        if (GetJoueur(joueur)) match.m_Note += " " + TexteJoueur(joueur, CHAMP_NOM | CHAMP_INITIALE);
+        if (GetJoueur(joueur))
+            match.m_Note += " " + TexteJoueur(joueur, CHAMP_NOM | CHAMP_INITIALE);
     };
     if (prevenu0) signaler(tableau->GetBoiteJoueur2(m));
     if (prevenu1) signaler(tableau->GetBoiteJoueur1(m));

@@ -19,7 +19,9 @@ constexpr std::uint32_t IDS_SUPPRIMER_EPREUVE = 5039;
 
 constexpr std::string_view SECTION_PARAMETRES = "Settings";
 
-std::string CheminRecuperation(const std::string& chemin) { return chemin + ".rec"; }
+std::string CheminRecuperation(const std::string& chemin) {
+    return chemin + ".rec";
+}
 
 void SupprimerFichier(const std::string& chemin) {
     if (chemin.empty()) return;
@@ -29,7 +31,9 @@ void SupprimerFichier(const std::string& chemin) {
 
 } // namespace
 
-std::uint16_t TirerAleatoire() { return static_cast<std::uint16_t>(vtr::random().next()); }
+std::uint16_t TirerAleatoire() {
+    return static_cast<std::uint16_t>(vtr::random().next());
+}
 
 CDocVantrel::CDocVantrel() {
     IInterfaceModele& hote = InterfaceModele();
@@ -39,8 +43,8 @@ CDocVantrel::CDocVantrel() {
     const CFichierIni parametres(hote.GetCheminParametres(), SECTION_PARAMETRES);
     const std::string nom = parametres.GetChaine("Types", premier);
     const int lue = parametres.LireEntier("TypesVersion", versionPremier);
-    const std::uint8_t version = lue >= 0 && lue <= 255 ? static_cast<std::uint8_t>(lue)
-                                                        : versionPremier;
+    const std::uint8_t version =
+        lue >= 0 && lue <= 255 ? static_cast<std::uint8_t>(lue) : versionPremier;
     if (!ChargerType(nom, version) && aPremier) ChargerType(premier, versionPremier);
 }
 
@@ -54,6 +58,7 @@ CDocVantrel::CDocVantrel(IObjectFactory* types, std::uint16_t identifiant)
 }
 
 CDocVantrel::~CDocVantrel() {
+    InterfaceModele().DocumentDetruit(*this);
     m_Messages.Detruire();
     DeleteContents();
     m_DefautsEpreuve.reset();
@@ -137,7 +142,8 @@ bool CDocVantrel::ChargerType(const std::string& nom, std::uint8_t version) {
 
 void CDocVantrel::RenouvelerIdentifiants() {
     m_Identifiant = TirerAleatoire();
-    for (const auto& epreuve : m_Epreuves) epreuve->RenouvelerIdentifiants();
+    for (const auto& epreuve : m_Epreuves)
+        epreuve->RenouvelerIdentifiants();
     SetModifiedFlag();
 }
 
@@ -163,7 +169,8 @@ bool CDocVantrel::AjouterEpreuve(int index, const CEpreuve& epreuve) {
     *nouvelle = epreuve;
     nouvelle->m_DateModif = CDate::Aujourdhui();
     m_Epreuves.insert(m_Epreuves.begin() + index, std::move(nouvelle));
-    for (const auto& joueur : m_Joueurs) joueur->InsererEpreuve(index);
+    for (const auto& joueur : m_Joueurs)
+        joueur->InsererEpreuve(index);
     m_Messages.RenumeroterEpreuves(index, true, GetIndexDocument());
     NotifierMessages();
     InvaliderPlanning();
@@ -197,7 +204,8 @@ bool CDocVantrel::SupprimerEpreuve(int index, bool confirmer) {
                                     ChargerChaineFormat1(IDS_SUPPRIMER_EPREUVE, epreuve->GetNom())))
         return false;
     m_Epreuves.erase(m_Epreuves.begin() + index);
-    for (const auto& joueur : m_Joueurs) joueur->SupprimerEpreuve(index);
+    for (const auto& joueur : m_Joueurs)
+        joueur->SupprimerEpreuve(index);
     m_Messages.RenumeroterEpreuves(index, false, GetIndexDocument());
     NotifierMessages();
     InvaliderPlanning();
@@ -231,8 +239,10 @@ void CDocVantrel::SetDefautsEpreuve(const CEpreuve& epreuve) {
 
 void CDocVantrel::InvaliderPlanning() {
     m_PlanningValide = false;
-    for (CCourt& court : m_Courts) court.ViderPlanning();
-    for (const auto& joueur : m_Joueurs) joueur->m_MatchCourant.Effacer();
+    for (CCourt& court : m_Courts)
+        court.ViderPlanning();
+    for (const auto& joueur : m_Joueurs)
+        joueur->m_MatchCourant.Effacer();
 }
 
 // ---- References of boxes ----
@@ -243,12 +253,4 @@ CTableau* ReferenceBoite::GetTableau(const CDocVantrel& document) const {
 
 CBoite* ReferenceBoite::GetBoite(const CDocVantrel& document) const {
     return document.GetBoite(m_Epreuve, m_Tableau, m_Boite);
-}
-
-CTableau* Creneau::GetTableau() const {
-    return m_Document ? m_Document->GetTableau(m_Epreuve, m_Tableau) : nullptr;
-}
-
-CBoite* Creneau::GetBoite() const {
-    return m_Document ? m_Document->GetBoite(m_Epreuve, m_Tableau, m_Boite) : nullptr;
 }

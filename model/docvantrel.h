@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,8 +167,8 @@ public:
     // The string, with %1 filled when a text is given, as a line referring
     // to what the indices name (-1 for none; position 4 for this
     // tournament).
-    void AfficherMessageId(std::uint32_t idChaine, int joueur, int epreuve, int tableau,
-                           int boite, int position, std::string_view texte = {});
+    void AfficherMessageId(std::uint32_t idChaine, int joueur, int epreuve, int tableau, int boite,
+                           int position, std::string_view texte = {});
     // A line of that text, followed by the player's name in parentheses
     // when it names one.
     void AfficherMessage(std::string_view texte, int joueur, int epreuve, int tableau, int boite,
@@ -202,7 +203,34 @@ public:
     // Court names of this tournament for box texts.
     NomCourt GetNomCourt() const;
 
-    // ---- Planning ----
+    // ---- Courts, planning days and the planning cache ----
+    // The days from the start date to the end date (the start alone when
+    // the end is incomplete); the day count becomes that number when it is
+    // 1 to 42, else 0. The cache becomes invalid.
+    int CalculerNbJours();
+    // Rebuilds the cache of the planned matches of this tournament and of
+    // the other open ones, unless it is valid.
+    void ConstruirePlanning();
+    // Adds the matches another open tournament plans on courts of the same
+    // names, on this tournament's days.
+    void FusionnerPlanning(const CDocVantrel& autre);
+    // The player's planned match not yet played, or null.
+    CBoite* GetProchainMatch(int joueur);
+    // Inserts a court (index 0 to the court count); -1 at 15 courts
+    // (message 2061) or for another index.
+    int AjouterCourt(int index, std::string_view nom);
+    // With confirmer, the referee is asked first (5040). Its matches lose
+    // their court.
+    bool SupprimerCourt(int index, bool confirmer);
+    bool RenommerCourt(int index, std::string_view nom);
+    // One mask per planning day.
+    bool SetDisponibilitesCourt(int index, std::span<const std::uint32_t> masques);
+    // The general information and the given one change places; the courts'
+    // and players' availability follows the days to their new dates.
+    void EchangerInfos(InfosTournoi& infos);
+    // Overlapping matches of a day (or every day, -1) and planned matches
+    // without a court; true when nothing was reported.
+    bool VerifierPlanning(int jour);
     // The cache no longer holds: it is emptied, and so are the players'
     // current matches.
     void InvaliderPlanning();

@@ -103,7 +103,8 @@ bool CEpreuve::IsCompatible(std::uint8_t flagsJoueur) const {
 
 void CEpreuve::RenouvelerIdentifiants() {
     m_Identifiant = TirerAleatoire();
-    for (const auto& tableau : m_Tableaux) tableau->RenouvelerIdentifiant();
+    for (const auto& tableau : m_Tableaux)
+        tableau->RenouvelerIdentifiant();
 }
 
 CTableau* CEpreuve::GetTableau(int index) const {
@@ -119,7 +120,8 @@ int CEpreuve::GetIndexTableau(const CTableau* tableau) const {
 
 int CEpreuve::GetDebutSuite(int index) const {
     if (index < 0 || index >= GetNbTableaux()) return -1;
-    while (index >= 1 && m_Tableaux[static_cast<std::size_t>(index)]->m_Suite) --index;
+    while (index >= 1 && m_Tableaux[static_cast<std::size_t>(index)]->m_Suite)
+        --index;
     return index;
 }
 
@@ -183,7 +185,8 @@ template <class Action> void PourGroupe(CTableau* premier, Action action) {
 }
 
 CTableau* DebutGroupe(CTableau* tableau) {
-    while (tableau && tableau->m_Suite && tableau->m_Precedent) tableau = tableau->m_Precedent;
+    while (tableau && tableau->m_Suite && tableau->m_Precedent)
+        tableau = tableau->m_Precedent;
     return tableau;
 }
 
@@ -239,7 +242,8 @@ bool PlacerQualifieEntrant(CTableau& poule, int b, int n) {
         bool pris = false;
         PourGroupe(DebutGroupe(&poule), [&](CTableau& t) {
             for (int i = 0; i < t.GetNbBoites(); ++i)
-                if (t.GetBoite(i) != &boite && t.GetBoite(i)->GetQualifieEntrant() == n) pris = true;
+                if (t.GetBoite(i) != &boite && t.GetBoite(i)->GetQualifieEntrant() == n)
+                    pris = true;
         });
         if (pris) return true;
     }
@@ -310,7 +314,8 @@ bool CEpreuve::Verifier(CDocVantrel& document, int e) const {
         document.AfficherMessageId(id, joueur, e, -1, -1, POSITION_DOCUMENT);
         if (echec) resultat = false;
     };
-    if (!IsEquipe() && IsVideType(m_ClassementMax)) message(IDS_CLASSEMENT_LIMITE_MANQUANT, -1, true);
+    if (!IsEquipe() && IsVideType(m_ClassementMax))
+        message(IDS_CLASSEMENT_LIMITE_MANQUANT, -1, true);
 
     for (int j = 0; j < document.GetNbJoueurs(); ++j) {
         const CJoueur& joueur = *document.GetJoueur(j);

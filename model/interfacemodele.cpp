@@ -13,14 +13,22 @@ IInterfaceModele* enVigueur = nullptr;
 
 } // namespace
 
-std::string IInterfaceModele::GetCheminParametres() const { return vtr::settingsFile(); }
+std::string IInterfaceModele::GetCheminParametres() const {
+    return vtr::settingsFile();
+}
 
-IInterfaceModele& InterfaceModele() { return enVigueur ? *enVigueur : ParDefaut(); }
+IInterfaceModele& InterfaceModele() {
+    return enVigueur ? *enVigueur : ParDefaut();
+}
 
-void SetInterfaceModele(IInterfaceModele* interface) { enVigueur = interface; }
+void SetInterfaceModele(IInterfaceModele* interface) {
+    enVigueur = interface;
+}
 
 CInterfaceModeleFixee::CInterfaceModeleFixee(IInterfaceModele& interface) : m_Avant(enVigueur) {
     enVigueur = &interface;
 }
 
-CInterfaceModeleFixee::~CInterfaceModeleFixee() { enVigueur = m_Avant; }
+CInterfaceModeleFixee::~CInterfaceModeleFixee() {
+    enVigueur = m_Avant;
+}

@@ -41,7 +41,9 @@ CJoueur::CJoueur(IObjectFactory* types, bool equipe)
     m_Equipiers.fill(-1);
 }
 
-CJoueur::CJoueur(const CJoueur& o) : CJoueur(o.m_Types, o.IsEquipe()) { *this = o; }
+CJoueur::CJoueur(const CJoueur& o) : CJoueur(o.m_Types, o.IsEquipe()) {
+    *this = o;
+}
 
 CJoueur& CJoueur::operator=(const CJoueur& o) {
     if (this == &o) return *this;
@@ -167,7 +169,8 @@ void CJoueur::Formater(std::string& texte, std::uint32_t champs,
                 std::string membres;
                 bool premier = true;
                 for (int i = 0; i < m_NbEquipiers; ++i) {
-                    const CJoueur* membre = document ? document->GetJoueur(GetEquipier(i)) : nullptr;
+                    const CJoueur* membre =
+                        document ? document->GetJoueur(GetEquipier(i)) : nullptr;
                     if (!membre) continue;
                     std::string t;
                     // A member that is itself a nameless team is not opened
@@ -209,8 +212,7 @@ void CJoueur::Formater(std::string& texte, std::uint32_t champs,
     if ((champs & CHAMP_ANNEE) && m_Naissance.GetAnnee() != 0)
         Ajouter(texte, std::to_string(m_Naissance.GetAnnee()));
     if (champs & CHAMP_CATEGORIE)
-        Ajouter(texte, m_Categorie.IsNul() ? std::string_view()
-                                           : TexteType(m_Categorie->GetNom()));
+        Ajouter(texte, m_Categorie.IsNul() ? std::string_view() : TexteType(m_Categorie->GetNom()));
     if (champs & CHAMP_CLUB) Ajouter(texte, m_Club);
     if (champs & CHAMP_NATIONALITE) {
         if (m_Nationalite.empty() && (m_Statut & STATUT_ETRANGER))

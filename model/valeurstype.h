@@ -6,7 +6,9 @@
 #include <string_view>
 
 // Texts answered by plug-ins may be null.
-inline std::string_view TexteType(const char* texte) { return texte ? texte : ""; }
+inline std::string_view TexteType(const char* texte) {
+    return texte ? texte : "";
+}
 
 template <class W> bool IsVideType(const W& valeur) {
     return valeur.IsNul() || valeur->IsVide();

@@ -90,8 +90,8 @@ TEST_F(DocEpreuves, ASexChangeIsRefusedWhileItLeavesRegisteredPlayersOut) {
     Joueur("F2", 1, 1);
     const CEpreuve messieurs = Nouvelle(0);
     EXPECT_FALSE(doc.ModifierEpreuve(0, messieurs));
-    EXPECT_EQ(TextesLignes(doc), (std::vector<std::string>{Chaine(2013) + " (F1)",
-                                                           Chaine(2013) + " (F2)"}));
+    EXPECT_EQ(TextesLignes(doc),
+              (std::vector<std::string>{Chaine(2013) + " (F1)", Chaine(2013) + " (F2)"}));
     EXPECT_EQ(doc.GetMessages().GetLigne(1)->m_Reference.GetJoueur(), 2);
     EXPECT_EQ(doc.GetMessages().GetLigne(1)->m_Reference.GetEpreuve(), 0);
     EXPECT_EQ(doc.GetEpreuve(0)->m_Flags, 1u);

@@ -22,10 +22,13 @@ protected:
         CJoueur e(&hote.m_types, true);
         e.m_Nom = nom;
         e.m_Flags = flags;
-        for (std::int16_t m : membres) e.AjouterEquipier(e.GetNbEquipiers(), m, false);
+        for (std::int16_t m : membres)
+            e.AjouterEquipier(e.GetNbEquipiers(), m, false);
         return e;
     }
-    int Ajouter(const CJoueur& j) { return doc.AjouterJoueur(doc.GetNbJoueurs(), j, nullptr, false); }
+    int Ajouter(const CJoueur& j) {
+        return doc.AjouterJoueur(doc.GetNbJoueurs(), j, nullptr, false);
+    }
     std::string Nom(int i) const { return doc.GetJoueur(i)->m_Nom.GetTexte(); }
 
     CHoteModele hote;
@@ -104,12 +107,9 @@ TEST_F(DocJoueurs, TheSamePlayer) {
         int attendu;
     };
     const Cas cas[] = {
-        {Individu("DUPONT", "jean"), 0},
-        {Individu("Dupont", "Paul"), -1},
-        {Individu("MARTIN", "Pierre"), 1},
-        {Individu("Durand", ""), -1},
-        {Individu("X", "", "L9"), 2},
-        {Equipe("Dupont", {}), -1},
+        {Individu("DUPONT", "jean"), 0},   {Individu("Dupont", "Paul"), -1},
+        {Individu("MARTIN", "Pierre"), 1}, {Individu("Durand", ""), -1},
+        {Individu("X", "", "L9"), 2},      {Equipe("Dupont", {}), -1},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(doc.ChercherJoueur(c.joueur, nullptr), c.attendu) << c.joueur.m_Nom.Get();

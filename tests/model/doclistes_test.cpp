@@ -52,7 +52,8 @@ TEST_F(DocListes, DrawQueries) {
     EXPECT_EQ(ChercherJoueur(Tableau(), 0), 1);
     EXPECT_EQ(ChercherJoueur(Tableau(), 9), -1);
     // An empty side with an incoming qualifier below still makes a match.
-    for (int i = 3; i <= 6; ++i) Boite(i).m_Joueur = -1;
+    for (int i = 3; i <= 6; ++i)
+        Boite(i).m_Joueur = -1;
     Boite(1).m_Joueur = -1;
     EXPECT_FALSE(IsMatch(Tableau(), 1));
     Boite(4).SetQualifieEntrant(2);
@@ -90,7 +91,8 @@ TEST_F(DocListes, APlayersMatches) {
     EXPECT_TRUE(doc.AfficherMatchesJoueur(0));
     EXPECT_EQ(TextesLignes(doc), (Lignes{"B x (victoire)  6/1 6/2", " (\xE0 jouer) "}));
     EXPECT_TRUE(doc.AfficherMatchesJoueur(1));
-    EXPECT_EQ(TextesLignes(doc), Lignes{"A x (d\xE9" "faite)  6/1 6/2"});
+    EXPECT_EQ(TextesLignes(doc), Lignes{"A x (d\xE9"
+                                        "faite)  6/1 6/2"});
     // A winner who defaulted lost.
     Boite(1).m_Score->SetTexte("WO", 0, 0, 1);
     EXPECT_TRUE(doc.AfficherMatchesJoueur(1));
@@ -114,8 +116,9 @@ TEST_F(DocListes, AGroupPlayersMatches) {
     poule.GetBoite(1)->m_Joueur = 1;
     doc.GetEpreuve(0)->AjouterTableau(1, poule);
     EXPECT_TRUE(doc.AfficherMatchesJoueur(1));
-    EXPECT_EQ(TextesLignes(doc), (Lignes{"A x (d\xE9" "faite)  6/1 6/2", "C x (\xE0 jouer) ",
-                                         "A x (victoire) "}));
+    EXPECT_EQ(TextesLignes(doc), (Lignes{"A x (d\xE9"
+                                         "faite)  6/1 6/2",
+                                         "C x (\xE0 jouer) ", "A x (victoire) "}));
     EXPECT_EQ(doc.GetMessages().GetLigne(2)->m_Reference.GetTableau(), 1);
     EXPECT_EQ(doc.GetMessages().GetLigne(2)->m_Reference.GetBoite(), 1);
     EXPECT_TRUE(doc.AfficherMatchesJoueur(2));
@@ -129,9 +132,9 @@ TEST_F(DocListes, ResultsList) {
     Boite(0).m_Score->SetTexte("7/5", 0, 0, 0);
     doc.AfficherPalmares(-1);
     EXPECT_EQ(doc.GetMessages().GetTitre(), "Palmar\xE8s");
-    EXPECT_EQ(TextesLignes(doc), (Lignes{"Messieurs Seniors - ", "Vainqueur: C x (7/5)",
-                                         "Finaliste: A x", "1/2 finaliste: D x",
-                                         "1/2 finaliste: B x", ""}));
+    EXPECT_EQ(TextesLignes(doc),
+              (Lignes{"Messieurs Seniors - ", "Vainqueur: C x (7/5)", "Finaliste: A x",
+                      "1/2 finaliste: D x", "1/2 finaliste: B x", ""}));
     EXPECT_EQ(doc.GetMessages().GetLigne(2)->m_Reference.GetBoite(), 1);
 
     CEpreuve autre(&hote.m_types, 2);
@@ -146,8 +149,7 @@ TEST_F(DocListes, NotesOfTheMatches) {
     Boite(2).m_Note = "pluie";
     Boite(5).m_Note = "retard";
     doc.AfficherCommentaires(-1, -1);
-    EXPECT_EQ(TextesLignes(doc),
-              (Lignes{"Messieurs Seniors - ", "pluie", "retard (C x)", ""}));
+    EXPECT_EQ(TextesLignes(doc), (Lignes{"Messieurs Seniors - ", "pluie", "retard (C x)", ""}));
     doc.AfficherCommentaires(0, 0);
     EXPECT_EQ(TextesLignes(doc).size(), 3u);
     doc.AfficherCommentaires(0, 3);

@@ -35,18 +35,8 @@ TEST_F(Epreuve, WhoMayEnter) {
         bool admis;
     };
     const Cas cas[] = {
-        {0, 0, true},
-        {0, 1, false},
-        {1, 1, true},
-        {2, 0, true},
-        {2, 1, true},
-        {2, 4, false},
-        {2, 6, false},
-        {6, 6, true},
-        {6, 4, false},
-        {6, 2, false},
-        {4, 4, true},
-        {5, 4, false},
+        {0, 0, true},  {0, 1, false}, {1, 1, true},  {2, 0, true},  {2, 1, true}, {2, 4, false},
+        {2, 6, false}, {6, 6, true},  {6, 4, false}, {6, 2, false}, {4, 4, true}, {5, 4, false},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Nouvelle(c.epreuve).IsCompatible(c.joueur), c.admis)

@@ -127,7 +127,8 @@ TEST_F(EpreuveTableaux, CheckOfAnEventAndItsPlayers) {
     doc.InscrireJoueur(1, 0, true);
     doc.GetJoueur(1)->m_Flags = JOUEUR_FEMME;
     doc.GetJoueur(1)->m_Licence->Effacer();
-    EXPECT_EQ(Verifier(), (std::vector<std::string>{Chaine(2015) + " (J1)", Chaine(2016) + " (J1)"}));
+    EXPECT_EQ(Verifier(),
+              (std::vector<std::string>{Chaine(2015) + " (J1)", Chaine(2016) + " (J1)"}));
     EXPECT_FALSE(resultat);
     doc.GetJoueur(1)->m_Flags = 0;
     doc.GetJoueur(1)->m_Licence->SetTexte("L1", 0);

@@ -27,7 +27,17 @@ public:
         return m_reponse;
     }
     void MessagesModifies(CDocVantrel&) override { ++m_notifications; }
-    int GetIndexDocument(const CDocVantrel&) const override { return m_position; }
+    // The open documents when a test lists them, else m_position.
+    int GetIndexDocument(const CDocVantrel& document) const override {
+        for (std::size_t i = 0; i < m_documents.size(); ++i)
+            if (m_documents[i] == &document) return static_cast<int>(i);
+        return m_position;
+    }
+    int GetNbDocuments() const override { return static_cast<int>(m_documents.size()); }
+    CDocVantrel* GetDocument(int n) const override {
+        return n >= 0 && n < GetNbDocuments() ? m_documents[static_cast<std::size_t>(n)] : nullptr;
+    }
+    int GetDureeMatch(const CDocVantrel&) const override { return m_duree; }
     IObjectFactory* ChargerType(const std::string& nom, std::uint8_t version,
                                 std::uint8_t* declaree) override {
         ++m_chargements;
@@ -48,9 +58,7 @@ public:
         version = 1;
         return true;
     }
-    std::string GetCheminParametres() const override {
-        return m_dossier.filePath("vantrel.ini");
-    }
+    std::string GetCheminParametres() const override { return m_dossier.filePath("vantrel.ini"); }
     // Writes a key of the settings file.
     void SetParametre(std::string_view section, std::string_view cle, std::string_view valeur) {
         CFichierIni(GetCheminParametres(), section).EcrireChaine(cle, valeur);
@@ -70,6 +78,8 @@ public:
     bool m_reponse = true;
     bool m_avecTable = false;
     int m_position = 0;
+    std::vector<CDocVantrel*> m_documents;
+    int m_duree = 90;
     int m_notifications = 0;
     int m_chargements = 0;
     int m_pressePapiersVides = 0;

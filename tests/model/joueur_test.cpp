@@ -31,9 +31,12 @@ TEST(Joueur, RegistrationBitsFollowInsertedAndDeletedEvents) {
         std::uint32_t apres;
     };
     const Cas cas[] = {
-        {0x5, true, 0, 0xA},          {0xB, false, 1, 0x5},
-        {0x80000000u, false, 31, 0},  {0x40000001u, true, 30, 0x80000001u},
-        {0xFFFFFFFFu, true, 31, 0x7FFFFFFFu}, {0x6, true, 40, 0x6},
+        {0x5, true, 0, 0xA},
+        {0xB, false, 1, 0x5},
+        {0x80000000u, false, 31, 0},
+        {0x40000001u, true, 30, 0x80000001u},
+        {0xFFFFFFFFu, true, 31, 0x7FFFFFFFu},
+        {0x6, true, 40, 0x6},
         {0x6, false, -2, 0x6},
     };
     for (const Cas& c : cas) {
@@ -149,7 +152,8 @@ TEST(Joueur, FormatsTheAskedFieldsInTheirOrder) {
         {CHAMP_TELEPHONE2, "0607"},
         {CHAMP_NATIONALITE, "E"},
     };
-    for (const Cas& c : cas) EXPECT_EQ(Texte(j, c.champs), c.attendu) << std::hex << c.champs;
+    for (const Cas& c : cas)
+        EXPECT_EQ(Texte(j, c.champs), c.attendu) << std::hex << c.champs;
     j.m_ClassementDouble->SetValeur(10, 0);
     EXPECT_EQ(Texte(j, CHAMP_CLASSEMENT_DOUBLE), "15");
     EXPECT_EQ(Texte(j, CHAMP_CLASSEMENT_DOUBLE | CHAMP_CLASSEMENT), "15/1");

@@ -15,7 +15,9 @@ TEST(ChampTexte, CutsToOneLessThanItsSizeAndAtANul) {
     CChampTexte<6> code;
     code = "1234567";
     EXPECT_EQ(code.Get(), "12345");
-    code = std::string_view("12\0" "45", 5);
+    code = std::string_view("12\0"
+                            "45",
+                            5);
     EXPECT_EQ(code.Get(), "12");
     code = "";
     EXPECT_TRUE(code.IsVide());
@@ -83,17 +85,12 @@ TEST(ComparerTextes, BlanksComeLastAndCaseIsIgnored) {
         int attendu;
     };
     const Cas cas[] = {
-        {"", "", 1},
-        {"   ", "Club", 1},
-        {"Club", "", -1},
-        {"Club", "  ", -1},
-        {"TC Paris", "tc paris", 0},
-        {"\xC9vry", "\xE9VRY", 0},
-        {" TC", "TC", -1},
-        {"Alpha", "beta", -1},
-        {"gamma", "Beta", 1},
+        {"", "", 1},        {"   ", "Club", 1},          {"Club", "", -1},
+        {"Club", "  ", -1}, {"TC Paris", "tc paris", 0}, {"\xC9vry", "\xE9VRY", 0},
+        {" TC", "TC", -1},  {"Alpha", "beta", -1},       {"gamma", "Beta", 1},
     };
-    for (const Cas& c : cas) EXPECT_EQ(ComparerTextes(c.a, c.b), c.attendu) << c.a << "|" << c.b;
+    for (const Cas& c : cas)
+        EXPECT_EQ(ComparerTextes(c.a, c.b), c.attendu) << c.a << "|" << c.b;
 }
 
 ReferenceMessage Ref(int joueur, int epreuve, int tableau, int boite, int position) {

@@ -22,6 +22,7 @@ inline CTableau Poule(IObjectFactory* types, int n, int sortants = 1) {
     t.SetDimensions(n, sortants);
     t.AllouerBoites(CTableau::CalculerNbBoites(POULE_SIMPLE, n, sortants), CFormatMatch(types));
     for (int r = 0; r < n; ++r)
-        for (int c = 0; c <= r; ++c) t.GetBoite(r * n + c)->m_Flags |= BOITE_CACHEE;
+        for (int c = 0; c <= r; ++c)
+            t.GetBoite(r * n + c)->m_Flags |= BOITE_CACHEE;
     return t;
 }

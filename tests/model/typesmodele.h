@@ -87,7 +87,8 @@ public:
     using Objet::Objet;
     IClassement* VTR_CALL SetMoyenne(IClassement** membres, std::uint8_t n) override {
         int somme = 0;
-        for (int i = 0; i < n; ++i) somme += static_cast<Classement*>(membres[i])->m_valeur;
+        for (int i = 0; i < n; ++i)
+            somme += static_cast<Classement*>(membres[i])->m_valeur;
         m_valeur = static_cast<std::int16_t>(n ? somme / n : 0);
         return this;
     }
@@ -338,9 +339,7 @@ public:
     }
     // Counted but never freed: the test owns it and reads the counts.
     std::uint32_t VTR_CALL AddRef() override { return static_cast<std::uint32_t>(++m_references); }
-    std::uint32_t VTR_CALL Release() override {
-        return static_cast<std::uint32_t>(--m_references);
-    }
+    std::uint32_t VTR_CALL Release() override { return static_cast<std::uint32_t>(--m_references); }
     VTR_RESULT VTR_CALL CreerObjet(std::uint16_t id, void** out) override {
         *out = nullptr;
         switch (id) {
@@ -387,7 +386,9 @@ template <class I, class... Autres>
 Objet<I, Autres...>::Objet(CTypesModele& types) : m_types(types) {
     ++m_types.m_vivants;
 }
-template <class I, class... Autres> Objet<I, Autres...>::~Objet() { --m_types.m_vivants; }
+template <class I, class... Autres> Objet<I, Autres...>::~Objet() {
+    --m_types.m_vivants;
+}
 
 inline void* VTR_CALL Categorie::Premier() {
     m_code = 0;
@@ -410,8 +411,8 @@ inline std::int32_t VTR_CALL VerifRegles::VerifierJoueur(VtrDocument, FonctionsH
     return 0;
 }
 
-inline std::int32_t VTR_CALL VerifRegles::VerifierTableau(VtrDocument, FonctionsHote*,
-                                                          std::int16_t, std::int16_t) {
+inline std::int32_t VTR_CALL VerifRegles::VerifierTableau(VtrDocument, FonctionsHote*, std::int16_t,
+                                                          std::int16_t) {
     ++m_types.m_verificationsTableau;
     return 0;
 }
