@@ -61,7 +61,8 @@ public:
     std::string GetCheminParametres() const override { return "/nonexistent/vantrel.ini"; }
 };
 
-const char* const kClassements[] = {"NC", "40", "30/5", "30/3", "30/1", "30", "15/5", "15/3", "15/1", "15"};
+const char* const kClassements[] = {"NC", "40",   "30/5", "30/3", "30/1",
+                                    "30", "15/5", "15/3", "15/1", "15"};
 
 // Players, each registered in one event; per event a qualifying draw of
 // 64 entries and a final draw of 32, every match played and planned.
@@ -74,7 +75,8 @@ std::unique_ptr<CDocVantrel> Construire() {
     doc->m_Infos.m_Fin = CDate(14, 7, 2024);
     doc->m_Infos.m_Nom = "Grand tournoi";
     doc->m_NbCourts = 12;
-    for (int c = 0; c < 12; ++c) doc->m_Courts[c].m_Nom = "Court " + std::to_string(c + 1);
+    for (int c = 0; c < 12; ++c)
+        doc->m_Courts[c].m_Nom = "Court " + std::to_string(c + 1);
     for (int e = 0; e < kEpreuves; ++e) {
         CEpreuve epreuve(types, static_cast<std::uint16_t>(e + 1));
         epreuve.m_Flags = e % 2;
@@ -96,7 +98,7 @@ std::unique_ptr<CDocVantrel> Construire() {
     }
     for (int e = 0; e < kEpreuves; ++e) {
         CEpreuve& epreuve = *doc->GetEpreuve(e);
-        for (const auto [colonnes, sortants] : {std::pair{6, 8}, std::pair{6, 1}}) {
+        for (const auto& [colonnes, sortants] : {std::pair{6, 8}, std::pair{6, 1}}) {
             CTableau t(types, static_cast<std::uint16_t>(100 + e));
             t.SetDimensions(colonnes, sortants);
             t.AllouerBoites(CTableau::CalculerNbBoites(TABLEAU_NORMAL, colonnes, sortants),
@@ -210,7 +212,8 @@ void BM_LectureBrute(benchmark::State& state) {
         const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) state.SkipWithError("open failed");
         total = 0;
-        for (ssize_t n; (n = ::read(fd, tampon.data(), tampon.size())) > 0;) total += static_cast<std::size_t>(n);
+        for (ssize_t n; (n = ::read(fd, tampon.data(), tampon.size())) > 0;)
+            total += static_cast<std::size_t>(n);
         ::close(fd);
         benchmark::DoNotOptimize(total);
     }

@@ -14,8 +14,7 @@ namespace {
 constexpr std::size_t TAILLE_TAMPON = 64 * 1024;
 
 std::string TexteErreur(const std::string& quoi, const std::string& chemin, int erreur) {
-    return quoi + " " + chemin + ": " +
-           std::error_code(erreur, std::generic_category()).message();
+    return quoi + " " + chemin + ": " + std::error_code(erreur, std::generic_category()).message();
 }
 
 } // namespace

@@ -58,7 +58,9 @@ void CArchiveVtr::Sauter(std::size_t n) {
     }
 }
 
-void CArchiveVtr::EcrireOctet(std::uint8_t v) { Write(&v, 1); }
+void CArchiveVtr::EcrireOctet(std::uint8_t v) {
+    Write(&v, 1);
+}
 
 void CArchiveVtr::EcrireMot(std::uint16_t v) {
     const std::uint8_t b[2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
@@ -107,8 +109,8 @@ std::string CArchiveVtr::LireChaine() {
     std::string texte;
     texte.reserve(longueur);
     for (std::size_t i = 0; i < octets; i += 2) {
-        char32_t u = static_cast<unsigned char>(brut[i]) |
-                     static_cast<unsigned char>(brut[i + 1]) << 8;
+        char32_t u = static_cast<unsigned char>(brut[i]) | static_cast<unsigned char>(brut[i + 1])
+                                                               << 8;
         // A surrogate pair stands for one character, which 1252 lacks anyway.
         if (u >= 0xD800 && u < 0xDC00 && i + 3 < octets) {
             const char32_t bas = static_cast<unsigned char>(brut[i + 2]) |

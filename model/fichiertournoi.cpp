@@ -13,5 +13,9 @@ int NbJoursPlanning(const InfosTournoi& infos) {
     return d >= 1 && d <= NB_JOURS_MAX ? d : 0;
 }
 
-void SetClasserPoule(FonctionClasserPoule classer) { classerPoule = classer; }
-FonctionClasserPoule GetClasserPoule() { return classerPoule; }
+void SetClasserPoule(FonctionClasserPoule classer) {
+    classerPoule = classer;
+}
+FonctionClasserPoule GetClasserPoule() {
+    return classerPoule;
+}

@@ -15,8 +15,12 @@ std::string TexteErreur(const std::string& chemin, int erreur) {
 
 } // namespace
 
-std::string GetCheminRecuperation(const std::string& chemin) { return chemin + ".rec"; }
-std::string GetCheminSauvegarde(const std::string& chemin) { return chemin + ".bak"; }
+std::string GetCheminRecuperation(const std::string& chemin) {
+    return chemin + ".rec";
+}
+std::string GetCheminSauvegarde(const std::string& chemin) {
+    return chemin + ".bak";
+}
 
 bool ExisteRecuperation(const std::string& chemin) {
     struct stat st;

@@ -19,8 +19,8 @@ void CBoite::Serialize(CArchiveVtr& ar) {
         ar.EcrireOctet(version);
         ar.EcrireMotSigne(m_Joueur);
         m_Score.Serialize(ar);
-        ar.EcrireMot(static_cast<std::uint16_t>((m_Flags & FLAGS_STOCKES) |
-                                                (cle & CLE_COURTE_MAX) << DECALAGE_CLE));
+        ar.EcrireMot(static_cast<std::uint16_t>((m_Flags & FLAGS_STOCKES) | (cle & CLE_COURTE_MAX)
+                                                                                << DECALAGE_CLE));
         ar.EcrireDouble(m_Date.GetValeur());
         ar.EcrireMot(m_Heure.GetValeur());
         ar.EcrireMotSigne(m_NumeroEntree);

@@ -71,9 +71,11 @@ void CDocVantrel::EcrireDocument(CArchiveVtr& ar) {
     ar.EcrireDouble(m_Infos.m_Fin.GetValeur());
 
     ar.EcrireMot(static_cast<std::uint16_t>(m_Joueurs.size()));
-    for (const auto& joueur : m_Joueurs) ar.EcrireObjet(*joueur, CArchiveVtr::CLASSE_JOUEUR);
+    for (const auto& joueur : m_Joueurs)
+        ar.EcrireObjet(*joueur, CArchiveVtr::CLASSE_JOUEUR);
     ar.EcrireMot(static_cast<std::uint16_t>(m_Epreuves.size()));
-    for (const auto& epreuve : m_Epreuves) ar.EcrireObjet(*epreuve, CArchiveVtr::CLASSE_EPREUVE);
+    for (const auto& epreuve : m_Epreuves)
+        ar.EcrireObjet(*epreuve, CArchiveVtr::CLASSE_EPREUVE);
 
     ar.EcrireChaine(m_Infos.m_Nom);
     ar.EcrireChaine(m_Infos.m_Homologation);
@@ -88,7 +90,8 @@ void CDocVantrel::EcrireDocument(CArchiveVtr& ar) {
 
     const int nbCourts = std::clamp<int>(m_NbCourts, 0, NB_COURTS_MAX);
     ar.EcrireMot(static_cast<std::uint16_t>(nbCourts));
-    for (int c = 0; c < nbCourts; ++c) ar.EcrireChaine(m_Courts[static_cast<std::size_t>(c)].m_Nom);
+    for (int c = 0; c < nbCourts; ++c)
+        ar.EcrireChaine(m_Courts[static_cast<std::size_t>(c)].m_Nom);
     ar.EcrireOctet(static_cast<std::uint8_t>(m_Genre));
     for (int d = 0; d < nbJours; ++d)
         for (int c = 0; c < nbCourts; ++c)
@@ -174,7 +177,8 @@ void CDocVantrel::LireDocument(CArchiveVtr& ar, CDocVantrel& messages) {
                 for (int c = 0; c < m_NbCourts; ++c) {
                     const std::uint32_t masque = ar.LireDouble();
                     // Masks of files before version 11 are not kept.
-                    m_Courts[static_cast<std::size_t>(c)].m_Disponibilites[static_cast<std::size_t>(d)] =
+                    m_Courts[static_cast<std::size_t>(c)]
+                        .m_Disponibilites[static_cast<std::size_t>(d)] =
                         version >= 11 ? masque : DISPONIBLE_TOUJOURS;
                 }
         }
@@ -185,13 +189,15 @@ void CDocVantrel::LireDocument(CArchiveVtr& ar, CDocVantrel& messages) {
     {
         // Ages count at the start of the tournament just read.
         const CContexteTypes dateReference(m_Types, m_Infos.m_Debut.GetValeur());
-        for (CJoueur* joueur : ar.m_CategoriesAttendues) joueur->m_Categorie.SetNaissance(joueur->m_Naissance, 0);
+        for (CJoueur* joueur : ar.m_CategoriesAttendues)
+            joueur->m_Categorie.SetNaissance(joueur->m_Naissance, 0);
     }
     ar.m_CategoriesAttendues.clear();
     if (const FonctionClasserPoule classer = GetClasserPoule())
         for (const auto& epreuve : m_Epreuves)
             for (int t = 0; t < epreuve->GetNbTableaux(); ++t)
-                if (CTableau* tableau = epreuve->GetTableau(t); tableau->IsPoule()) classer(*tableau, *this);
+                if (CTableau* tableau = epreuve->GetTableau(t); tableau->IsPoule())
+                    classer(*tableau, *this);
     for (const auto& joueur : m_Joueurs)
         if (joueur->IsEquipe()) CalculerClassementEquipe(*joueur);
     m_DefautsEpreuve.reset();
@@ -278,8 +284,8 @@ bool Ecrire(CDocVantrel& document, const std::string& chemin, std::string* erreu
     }
     const auto& octets = memoire.Octets();
     return vtr::replaceFile(
-        chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()),
-        0666, erreur);
+        chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), 0666,
+        erreur);
 }
 
 } // namespace

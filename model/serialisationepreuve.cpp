@@ -10,7 +10,7 @@ namespace {
 
 // Files before version 4 number their category by its place among the
 // type's categories, through this table.
-constexpr std::array<int, 13> kRangsAnciennesCategories{0, 1, 2,  3,  5,  7, 9,
+constexpr std::array<int, 13> kRangsAnciennesCategories{0,  1,  2,  3,  5,  7, 9,
                                                         11, 12, 13, 15, 17, 18};
 
 // Bit 3 of older files meant a team event; no file uses it otherwise.
@@ -68,8 +68,10 @@ void CEpreuve::Serialize(CArchiveVtr& ar) {
         ar.EcrireDouble(m_Fin.GetValeur());
         ar.EcrireDouble(m_DateModif.GetValeur());
         ar.EcrireMot(static_cast<std::uint16_t>(m_Tableaux.size()));
-        for (const auto& tableau : m_Tableaux) ar.EcrireObjet(*tableau, CArchiveVtr::CLASSE_TABLEAU);
-        ar.EcrireOctet(static_cast<std::uint8_t>(m_FormatMatch.IsNul() ? 0 : m_FormatMatch->GetCle()));
+        for (const auto& tableau : m_Tableaux)
+            ar.EcrireObjet(*tableau, CArchiveVtr::CLASSE_TABLEAU);
+        ar.EcrireOctet(
+            static_cast<std::uint8_t>(m_FormatMatch.IsNul() ? 0 : m_FormatMatch->GetCle()));
         ar.EcrireDouble(m_Couleur);
         return;
     }
@@ -79,7 +81,8 @@ void CEpreuve::Serialize(CArchiveVtr& ar) {
     m_Identifiant = version >= 9 ? ar.LireMot() : TirerAleatoire();
     if (version <= 2) ar.LireChaine();
     std::uint8_t flags = ar.LireOctet();
-    if (flags & ANCIEN_BIT_EQUIPE) flags = static_cast<std::uint8_t>((flags & ~ANCIEN_BIT_EQUIPE) | EPREUVE_EQUIPE);
+    if (flags & ANCIEN_BIT_EQUIPE)
+        flags = static_cast<std::uint8_t>((flags & ~ANCIEN_BIT_EQUIPE) | EPREUVE_EQUIPE);
     m_Flags = flags;
     CPretFlags pret(ar, flags);
 

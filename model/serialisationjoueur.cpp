@@ -57,7 +57,8 @@ void CJoueur::Serialize(CArchiveVtr& ar) {
         if (IsEquipe()) {
             const int n = std::clamp<int>(m_NbEquipiers, 0, NB_EQUIPIERS_MAX);
             ar.EcrireOctet(static_cast<std::uint8_t>(n));
-            for (int i = 0; i < n; ++i) ar.EcrireMotSigne(m_Equipiers[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < n; ++i)
+                ar.EcrireMotSigne(m_Equipiers[static_cast<std::size_t>(i)]);
             ar.EcrireChaine(m_Nom);
         } else {
             m_Licence.Serialize(ar);
@@ -81,7 +82,8 @@ void CJoueur::Serialize(CArchiveVtr& ar) {
         ar.EcrireDouble(m_Inscriptions);
         ar.EcrireMot(0xFFFF);
         ar.EcrireMot(static_cast<std::uint16_t>(nbJours));
-        for (int d = 0; d < nbJours; ++d) ar.EcrireDouble(m_Disponibilites[static_cast<std::size_t>(d)]);
+        for (int d = 0; d < nbJours; ++d)
+            ar.EcrireDouble(m_Disponibilites[static_cast<std::size_t>(d)]);
         ar.EcrireChaine(m_Commentaire);
         ar.EcrireDouble(m_DateModif.GetValeur());
         return;
@@ -95,7 +97,8 @@ void CJoueur::Serialize(CArchiveVtr& ar) {
     if (IsEquipe()) {
         const std::uint8_t n = ar.LireOctet();
         if (n > NB_EQUIPIERS_MAX) ErreurArchive(CArchiveException::badIndex, "team member count");
-        for (int i = 0; i < n; ++i) m_Equipiers[static_cast<std::size_t>(i)] = ar.LireMotSigne();
+        for (int i = 0; i < n; ++i)
+            m_Equipiers[static_cast<std::size_t>(i)] = ar.LireMotSigne();
         m_NbEquipiers = n;
         m_Nom = ar.LireChaine();
         m_Prenom.Effacer();
@@ -144,7 +147,8 @@ void CJoueur::Serialize(CArchiveVtr& ar) {
     if (version >= 3) {
         const std::uint16_t n = ar.LireMot();
         if (n > NB_JOURS_MAX) ErreurArchive(CArchiveException::badIndex, "planning day count");
-        for (int d = 0; d < n; ++d) m_Disponibilites[static_cast<std::size_t>(d)] = ar.LireDouble();
+        for (int d = 0; d < n; ++d)
+            m_Disponibilites[static_cast<std::size_t>(d)] = ar.LireDouble();
         m_Commentaire = ar.LireChaine();
     }
     m_DateModif.SetValeur(ar.LireDouble());

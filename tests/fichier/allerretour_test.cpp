@@ -67,7 +67,8 @@ void Construire(CDocVantrel& doc) {
     ASSERT_TRUE(doc.AjouterEpreuve(0, epreuve));
     CEpreuve& e = *doc.GetEpreuve(0);
     e.m_ClassementMax->SetTexte("A2", 0);
-    for (int i = 0; i < 5; ++i) doc.InscrireJoueur(i, 0, true);
+    for (int i = 0; i < 5; ++i)
+        doc.InscrireJoueur(i, 0, true);
 
     CTableau ko(types, 0x2222);
     ko.SetType(TABLEAU_NORMAL);
@@ -79,7 +80,8 @@ void Construire(CDocVantrel& doc) {
     ko.m_Orientation = 1;
     ASSERT_TRUE(e.AjouterTableau(0, ko));
     CTableau& t = *e.GetTableau(0);
-    for (int i = 3; i < 7; ++i) t.GetBoite(i)->m_Joueur = static_cast<std::int16_t>(i - 3);
+    for (int i = 3; i < 7; ++i)
+        t.GetBoite(i)->m_Joueur = static_cast<std::int16_t>(i - 3);
     t.GetBoite(3)->SetTeteSerie(1);
     t.GetBoite(6)->SetTeteSerie(2);
     CBoite& demi = *t.GetBoite(1);
@@ -98,11 +100,13 @@ void Construire(CDocVantrel& doc) {
     poule.SetDimensions(3, 1);
     poule.AllouerBoites(CTableau::CalculerNbBoites(POULE_SIMPLE, 3, 1), e.m_FormatMatch);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c <= r; ++c) poule.GetBoite(r * 3 + c)->m_Flags |= BOITE_CACHEE;
+        for (int c = 0; c <= r; ++c)
+            poule.GetBoite(r * 3 + c)->m_Flags |= BOITE_CACHEE;
     poule.m_Suite = true;
     ASSERT_TRUE(e.AjouterTableau(1, poule));
     CTableau& p = *e.GetTableau(1);
-    for (int k = 0; k < 3; ++k) p.GetBoite(9 + k)->m_Joueur = static_cast<std::int16_t>(2 + k);
+    for (int k = 0; k < 3; ++k)
+        p.GetBoite(9 + k)->m_Joueur = static_cast<std::int16_t>(2 + k);
     p.GetBoite(1)->m_Joueur = 2;
     p.GetBoite(1)->m_Score->SetTexte("7/5", 0, 0, 0);
     p.GetBoite(0)->SetQualifieSortant(1);
@@ -161,7 +165,8 @@ TEST(AllerRetour, SavingThenReadingKeepsTheTournament) {
         EXPECT_EQ(a.m_Commentaire, b.m_Commentaire) << i;
         EXPECT_EQ(a.m_Inscriptions, b.m_Inscriptions) << i;
         EXPECT_EQ(a.m_DateModif, b.m_DateModif) << i;
-        for (int d = 0; d < 3; ++d) EXPECT_EQ(a.m_Disponibilites[d], b.m_Disponibilites[d]) << i;
+        for (int d = 0; d < 3; ++d)
+            EXPECT_EQ(a.m_Disponibilites[d], b.m_Disponibilites[d]) << i;
         EXPECT_EQ(a.GetNbEquipiers(), b.GetNbEquipiers()) << i;
     }
     EXPECT_EQ(lu.GetJoueur(0)->m_Categorie->GetCode(), 2) << "29 at the tournament's start";

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::uint32_t TOUJOURS = 0xFFFFFFFFu;
 
-std::uint32_t Flottant(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t Flottant(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
 
 class FichiersAnciens : public ::testing::Test {
 protected:
@@ -27,8 +29,12 @@ protected:
     CHoteFichier m_hote;
 };
 
-int Valeur(const CClassement& c) { return c.IsNul() ? -1 : c->GetValeur(); }
-int Code(const CCategorie& c) { return c.IsNul() ? -1 : c->GetCode(); }
+int Valeur(const CClassement& c) {
+    return c.IsNul() ? -1 : c->GetValeur();
+}
+int Code(const CCategorie& c) {
+    return c.IsNul() ? -1 : c->GetCode();
+}
 
 } // namespace
 
@@ -166,7 +172,15 @@ TEST_F(FichiersAnciens, Version12) {
     // One column of two outgoing places: boxes 0 to 2, 1 and 2 used.
     f.tableau().b(8).s("Qualif").b(1).b(2).b(0).d(0).w(3);
     for (int i = 0; i < 3; ++i)
-        f.boite().b(2).w(i == 0 ? 0xFFFF : 0).scoreVide().w(0).d(Date(10, 7, 2023)).w(540).w(0).w(5);
+        f.boite()
+            .b(2)
+            .w(i == 0 ? 0xFFFF : 0)
+            .scoreVide()
+            .w(0)
+            .d(Date(10, 7, 2023))
+            .w(540)
+            .w(0)
+            .w(5);
     f.b(0).b(1).classement(1).classement(6).b(1).b(0);
     f.b(2).d(0x123456);
     f.s("Nom").s("Hom").b(0).s("Club").s("a1").s("a2").s("Ligue").s("JA").s("r1").s("r2");
@@ -269,13 +283,15 @@ TEST_F(FichiersAnciens, Version8) {
     f.w(1).epreuve().b(0).s("Simple Messieurs").b(0).b(2).b(0).b(0).d(0).d(0).d(0).w(1);
     // Type 2 before version 6 is a knock-out draw.
     f.tableau().b(2).s("Vieux").b(2).b(1).b(2).d(0).w(3);
-    for (int i = 0; i < 3; ++i) f.boite().b(1).w(0).scoreVide().w(0).d(0).w(0).w(0);
+    for (int i = 0; i < 3; ++i)
+        f.boite().b(1).w(0).scoreVide().w(0).d(0).w(0).w(0);
     f.b(0).b(0).b(0);
     f.s("Tournoi").s("Hom").d(Date(1, 3, 2024)).d(Date(3, 3, 2024)).b(0);
     f.s("Club").s("a1").s("a2").s("Ligue").s("JA").s("r1").s("r2");
     // Three planning days and two courts: six masks, none kept.
     f.w(2).s("1").s("2").b(1);
-    for (int i = 0; i < 6; ++i) f.d(0x55);
+    for (int i = 0; i < 6; ++i)
+        f.d(0x55);
 
     const auto doc = LireDocument(f.v());
     EXPECT_EQ(doc->GetNomType(), "FFT");
@@ -301,7 +317,8 @@ TEST_F(FichiersAnciens, Version8) {
 
     ASSERT_EQ(doc->m_NbCourts, 2);
     for (int d = 0; d < 3; ++d)
-        for (int c = 0; c < 2; ++c) EXPECT_EQ(doc->m_Courts[c].m_Disponibilites[d], TOUJOURS);
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(doc->m_Courts[c].m_Disponibilites[d], TOUJOURS);
 }
 
 TEST_F(FichiersAnciens, Version5) {

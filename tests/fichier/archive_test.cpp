@@ -84,9 +84,9 @@ TEST(ArchiveChaines, LengthsBeyondTheBytesAreRefusedWithoutTheirSize) {
     EXPECT_EQ(Refus(Octets().b(0xFF).w(0xFFFE).b(0xFF).w(0xFFFF).d(0xFFFFFFFE),
                     [](CArchiveVtr& ar) { ar.LireChaine(); }),
               CArchiveException::endOfFile);
-    EXPECT_EQ(Refus(Octets().b(0xFF).w(0xFFFF).d(0xFFFFFFFF),
-                    [](CArchiveVtr& ar) { ar.LireChaine(); }),
-              CArchiveException::generic);
+    EXPECT_EQ(
+        Refus(Octets().b(0xFF).w(0xFFFF).d(0xFFFFFFFF), [](CArchiveVtr& ar) { ar.LireChaine(); }),
+        CArchiveException::generic);
     EXPECT_EQ(Refus(Octets().b(10).brut("short"), [](CArchiveVtr& ar) { ar.LireChaine(); }),
               CArchiveException::endOfFile);
 }
@@ -97,18 +97,25 @@ TEST(ArchiveObjets, IndexCountsClassesAndObjects) {
     CArchiveMemoire memoire;
     {
         CArchiveVtr ar(memoire, nullptr);
-        for (int i = 0; i < 3; ++i) ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_JOUEUR);
+        for (int i = 0; i < 3; ++i)
+            ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_JOUEUR);
         ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_EPREUVE);
         ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_EPREUVE);
         ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_JOUEUR);
     }
     Octets attendu;
-    attendu.nouvelleClasse("CJoueur").classe(1).classe(1).nouvelleClasse("CEpreuve").classe(5).classe(1);
+    attendu.nouvelleClasse("CJoueur")
+        .classe(1)
+        .classe(1)
+        .nouvelleClasse("CEpreuve")
+        .classe(5)
+        .classe(1);
     EXPECT_EQ(memoire.Octets(), attendu.v());
 
     CArchiveMemoire lecture(attendu.v());
     CArchiveVtr ar(lecture, nullptr);
-    for (int i = 0; i < 3; ++i) ar.LireEnteteObjet(CArchiveVtr::CLASSE_JOUEUR);
+    for (int i = 0; i < 3; ++i)
+        ar.LireEnteteObjet(CArchiveVtr::CLASSE_JOUEUR);
     ar.LireEnteteObjet(CArchiveVtr::CLASSE_EPREUVE);
     ar.LireEnteteObjet(CArchiveVtr::CLASSE_EPREUVE);
     ar.LireEnteteObjet(CArchiveVtr::CLASSE_JOUEUR);
@@ -121,7 +128,8 @@ TEST(ArchiveObjets, ClassIndicesBeyondSixteenBitsTakeTheLongTag) {
     CArchiveMemoire memoire;
     {
         CArchiveVtr ar(memoire, nullptr);
-        for (int i = 0; i < nb; ++i) ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_BOITE);
+        for (int i = 0; i < nb; ++i)
+            ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_BOITE);
         ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_TABLEAU);
         ar.EcrireEnteteObjet(CArchiveVtr::CLASSE_TABLEAU);
     }
@@ -130,11 +138,13 @@ TEST(ArchiveObjets, ClassIndicesBeyondSixteenBitsTakeTheLongTag) {
     fin.nouvelleClasse("CTableau").w(0x7FFF).d(0x80000000u | indexTableau);
     const auto& octets = memoire.Octets();
     ASSERT_GE(octets.size(), fin.size());
-    EXPECT_TRUE(std::equal(fin.v().begin(), fin.v().end(), octets.end() - static_cast<long>(fin.size())));
+    EXPECT_TRUE(
+        std::equal(fin.v().begin(), fin.v().end(), octets.end() - static_cast<long>(fin.size())));
 
     CArchiveMemoire lecture(octets);
     CArchiveVtr ar(lecture, nullptr);
-    for (int i = 0; i < nb; ++i) ar.LireEnteteObjet(CArchiveVtr::CLASSE_BOITE);
+    for (int i = 0; i < nb; ++i)
+        ar.LireEnteteObjet(CArchiveVtr::CLASSE_BOITE);
     ar.LireEnteteObjet(CArchiveVtr::CLASSE_TABLEAU);
     ar.LireEnteteObjet(CArchiveVtr::CLASSE_TABLEAU);
     EXPECT_EQ(lecture.Restant(), 0u);
@@ -155,7 +165,8 @@ TEST(ArchiveObjets, TagsThatAreNotOursAreRefused) {
     const Cas cas[] = {
         {"unknown class", Octets().nouvelleClasse("CFenetre"), joueur, CArchiveException::badClass},
         {"another class", Octets().nouvelleClasse("CBoite"), joueur, CArchiveException::badClass},
-        {"another schema", Octets().nouvelleClasse("CJoueur", 2), joueur, CArchiveException::badSchema},
+        {"another schema", Octets().nouvelleClasse("CJoueur", 2), joueur,
+         CArchiveException::badSchema},
         {"name too long", Octets().w(0xFFFF).w(1).w(64).brut(std::string(64, 'C')), joueur,
          CArchiveException::badClass},
         {"null object", Octets().w(0), joueur, CArchiveException::badIndex},
@@ -171,5 +182,6 @@ TEST(ArchiveObjets, TagsThatAreNotOursAreRefused) {
         {"cut in the name", Octets().w(0xFFFF).w(1).w(7).brut("CJou"), joueur,
          CArchiveException::endOfFile},
     };
-    for (const Cas& c : cas) EXPECT_EQ(Refus(c.octets, c.lire), c.cause) << c.nom;
+    for (const Cas& c : cas)
+        EXPECT_EQ(Refus(c.octets, c.lire), c.cause) << c.nom;
 }

@@ -21,7 +21,8 @@ std::vector<std::uint8_t> Contenu(const std::string& chemin) {
 
 void Poser(const std::string& chemin, const std::vector<std::uint8_t>& octets) {
     std::ofstream f(chemin, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+    f.write(reinterpret_cast<const char*>(octets.data()),
+            static_cast<std::streamsize>(octets.size()));
 }
 
 class Fichiers : public ::testing::Test {

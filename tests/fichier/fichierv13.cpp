@@ -37,7 +37,16 @@ FichierMain FichierV13() {
     f.b(1).b(2).classement(0).classement(4).b(0).b(0);
     // A group of two: four cells, then the two player boxes (places 0).
     f.tableau().b(10).w(0x0888).s("").b(2).b(1).b(2).d(0).w(6);
-    f.boite().b(4).w(0).scoreVide().w(0x0001 | 0x0004 | 1 << 3 | 1 << 13).d(0).w(0).w(0).w(0xFFFF).s("");
+    f.boite()
+        .b(4)
+        .w(0)
+        .scoreVide()
+        .w(0x0001 | 0x0004 | 1 << 3 | 1 << 13)
+        .d(0)
+        .w(0)
+        .w(0)
+        .w(0xFFFF)
+        .s("");
     f.boite().b(4).w(0).score(6, 2).w(1 << 13).d(0).w(0).w(0).w(1).s("");
     f.boite().b(4).w(0xFFFF).scoreVide().w(0x0001 | 1 << 13).d(0).w(0).w(0).w(0xFFFF).s("");
     f.boite().b(4).w(0xFFFF).scoreVide().w(0x0001 | 1 << 13).d(0).w(0).w(0).w(0xFFFF).s("");
@@ -52,4 +61,3 @@ FichierMain FichierV13() {
     f.d(0xFFFF).d(0xFF).d(1).d(2).d(3).d(4);
     return f;
 }
-

@@ -14,7 +14,8 @@ CHoteFichier::CHoteFichier() {
 }
 
 CHoteFichier::~CHoteFichier() {
-    for (Emplacement& e : m_emplacements) e.types->Release();
+    for (Emplacement& e : m_emplacements)
+        e.types->Release();
 }
 
 void CHoteFichier::Servir(const std::string& nom, std::uint8_t declaree, IObjectFactory* types) {

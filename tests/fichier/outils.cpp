@@ -17,4 +17,6 @@ std::vector<std::uint8_t> EcrireDocument(CDocVantrel& document) {
     return memoire.Octets();
 }
 
-std::string Texte(const char* texte) { return texte ? texte : ""; }
+std::string Texte(const char* texte) {
+    return texte ? texte : "";
+}

@@ -64,12 +64,14 @@ FichierMain& Joueur(FichierMain& f) {
 }
 
 FichierMain& Epreuve(FichierMain& f, std::uint16_t tableaux) {
-    return f.epreuve().b(9).w(1).b(0).categorie(0).b(0).classement(0).b(0).d(0).d(0).d(0).w(tableaux);
+    return f.epreuve().b(9).w(1).b(0).categorie(0).b(0).classement(0).b(0).d(0).d(0).d(0).w(
+        tableaux);
 }
 
 FichierMain& Fin(FichierMain& f, std::uint16_t courts) {
     f.s("").s("").b(0).s("").s("").s("").s("").s("").s("").s("").w(courts);
-    for (int c = 0; c < courts; ++c) f.s("C");
+    for (int c = 0; c < courts; ++c)
+        f.s("C");
     return f.b(1);
 }
 
@@ -133,7 +135,7 @@ TEST_F(Refus, ForeignRecords) {
     Refuse(chaine.v(), CArchiveException::endOfFile, "a string of 4 GB");
 
     for (const auto& [tag, nom] : {std::pair{5, "an object not yet read"},
-                                  std::pair{2, "an object already read"}, std::pair{0, "none"}}) {
+                                   std::pair{2, "an object already read"}, std::pair{0, "none"}}) {
         FichierMain f = Entete();
         Joueur(f.w(2)).w(static_cast<std::uint16_t>(tag));
         Refuse(f.v(), CArchiveException::badIndex, nom);
@@ -187,7 +189,8 @@ TEST_F(Refus, RandomBytesNeverHarm) {
     vtr::Random aleatoire(12345);
     for (int essai = 0; essai < 300; ++essai) {
         std::vector<std::uint8_t> octets(static_cast<std::size_t>(aleatoire.below(400)));
-        for (auto& o : octets) o = static_cast<std::uint8_t>(aleatoire.below(256));
+        for (auto& o : octets)
+            o = static_cast<std::uint8_t>(aleatoire.below(256));
         if (!octets.empty() && essai % 2) octets[0] = 13;
         Essaye(octets);
     }

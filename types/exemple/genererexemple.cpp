@@ -78,10 +78,10 @@ int main(int argc, char** argv) {
         doc.Serialize(memoire);
         const auto& octets = memoire.Octets();
         std::string erreur;
-        if (!vtr::replaceFile(argv[1],
-                              std::string_view(reinterpret_cast<const char*>(octets.data()),
-                                               octets.size()),
-                              0666, &erreur)) {
+        if (!vtr::replaceFile(
+                argv[1],
+                std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), 0666,
+                &erreur)) {
             std::fprintf(stderr, "%s\n", erreur.c_str());
             resultat = 1;
         }

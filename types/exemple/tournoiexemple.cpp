@@ -17,8 +17,8 @@ struct JoueurExemple {
 };
 
 const JoueurExemple kJoueurs[] = {
-    {"ARNAUD", "Julien", "15", "TC Les Pins"},   {"BERTIN", "Marc", "15/1", "AS Rivi\xE8re"},
-    {"CHARRON", "Paul", "15/3", "TC Les Pins"},  {"DUVAL", "Hugo", "15/4", "ES Montval"},
+    {"ARNAUD", "Julien", "15", "TC Les Pins"},    {"BERTIN", "Marc", "15/1", "AS Rivi\xE8re"},
+    {"CHARRON", "Paul", "15/3", "TC Les Pins"},   {"DUVAL", "Hugo", "15/4", "ES Montval"},
     {"ESTIER", "Louis", "15/5", "AS Rivi\xE8re"}, {"FAURE", "Th\xE9o", "30", "ES Montval"},
 };
 
@@ -78,14 +78,16 @@ void ConstruireTournoiExemple(CDocVantrel& doc) {
     Exiger(doc.AjouterEpreuve(0, simple), "event");
     CEpreuve& epreuve = *doc.GetEpreuve(0);
     epreuve.m_DateModif = kModification;
-    for (int j = 0; j < index; ++j) doc.InscrireJoueur(j, 0, true);
+    for (int j = 0; j < index; ++j)
+        doc.InscrireJoueur(j, 0, true);
 
     // Qualifying: four players for two places.
     CTableau qualif = Tableau(types, 1, 2, 2, epreuve.m_FormatMatch);
     qualif.SetTitre("Qualifications");
     Exiger(epreuve.AjouterTableau(0, qualif), "qualifying draw");
     CTableau& q = *epreuve.GetTableau(0);
-    for (int b = 3; b <= 6; ++b) q.GetBoite(b)->m_Joueur = static_cast<std::int16_t>(b - 1);
+    for (int b = 3; b <= 6; ++b)
+        q.GetBoite(b)->m_Joueur = static_cast<std::int16_t>(b - 1);
     q.GetBoite(1)->SetQualifieSortant(1);
     q.GetBoite(2)->SetQualifieSortant(2);
     Gagner(*q.GetBoite(1), 2, "6/3 6/2");
@@ -111,5 +113,6 @@ void ConstruireTournoiExemple(CDocVantrel& doc) {
     Planifier(*t.GetBoite(2), CDate(11, 5, 2024), 15, 30);
     Planifier(*t.GetBoite(0), CDate(12, 5, 2024), 15, 0);
     epreuve.NumeroterEntrees();
-    for (int i = 0; i < epreuve.GetNbTableaux(); ++i) epreuve.GetTableau(i)->m_DateModif = kModification;
+    for (int i = 0; i < epreuve.GetNbTableaux(); ++i)
+        epreuve.GetTableau(i)->m_DateModif = kModification;
 }
