@@ -10,3 +10,15 @@ cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# A short run of the file reader's fuzz target, in a build of its own made
+# with clang (libFuzzer).
+fuzzbuild="$top/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$top" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVTR_FUZZ=ON -DVTR_SANITIZE=ON -DVTR_BENCH=OFF
+cmake --build "$fuzzbuild" --target fuzz_fichier
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp "$top"/fuzz/corpus/* "$corpus"/
+"$fuzzbuild/fuzz/fuzz_fichier" -max_total_time=30 -rss_limit_mb=2048 -max_len=4096 \
+    -print_final_stats=1 "$corpus" 2>&1 | tail -n 12

@@ -2,6 +2,7 @@
 
 #include "plugin-sdk/ressources.h"
 #include "types/common/chaines.h"
+#include "vtr_embed/exemple_tournoi.h"
 #include "types/frteam/textesfrteam.h"
 
 namespace {
@@ -13,6 +14,7 @@ const VtrRessource kRessources[] = {
     VTR_CHAINE(2008, kTexteScoreInvalide),
     VTR_CHAINE(5145, kTitrePoints),
     VTR_CHAINE(5146, kTitreDifferenceMatchs),
+    {VTR_RT_VTR, 54, exemple_tournoi, exemple_tournoi_size},
 };
 
 } // namespace
