@@ -152,7 +152,7 @@ bool CDocVantrel::AfficherMatchesJoueur(int p) {
                     const int ligneJoueur = tableau.GetBoite(tableau.GetBoiteJoueur1(d))->m_Joueur;
                     const int colonneJoueur =
                         tableau.GetBoite(tableau.GetBoiteJoueur2(d))->m_Joueur;
-                    if ((ligneJoueur != p && colonneJoueur != p) || !IsMatch(tableau, d)) continue;
+                    if ((ligneJoueur != p && colonneJoueur != p) || !tableau.IsMatch(d)) continue;
                     const int adversaire = ligneJoueur == p ? colonneJoueur : ligneJoueur;
                     const int vainqueur = tableau.GetBoite(d)->m_Joueur;
                     const std::uint32_t id = adversaire == -1 || vainqueur == -1 ? IDS_A_JOUER
@@ -200,7 +200,7 @@ void CDocVantrel::AfficherPalmares(int e) {
                 continue;
             trouve = true;
             AfficherMessage(nom + " - " + GetTitre(tableau), -1, i, -1, -1, POSITION_DOCUMENT);
-            if (IsMatchJoue(tableau, 0)) {
+            if (tableau.IsMatchJoue(0)) {
                 const CBoite& finale = *tableau.GetBoite(0);
                 std::string ligne = Chaine(IDS_VAINQUEUR) + TexteJoueur(finale.m_Joueur, champs);
                 ligne += " (";
@@ -226,7 +226,7 @@ void CDocVantrel::AfficherPalmares(int e) {
                      --m) {
                     const int j1 = tableau.GetBoiteJoueur1(m);
                     const int j2 = tableau.GetBoiteJoueur2(m);
-                    if (IsMatchJoue(tableau, m)) {
+                    if (tableau.IsMatchJoue(m)) {
                         const int vainqueur = tableau.GetBoite(m)->m_Joueur;
                         ligne(tableau.GetBoite(j1)->m_Joueur != vainqueur ? j1 : j2);
                     } else {
@@ -304,7 +304,7 @@ void CDocVantrel::SignalerChangementHoraire(const ReferenceBoite& reference, con
                                             const CHeure& heure) {
     CTableau* tableau = GetTableau(reference.m_Epreuve, reference.m_Tableau);
     const int m = reference.m_Boite;
-    if (!tableau || !IsMatch(*tableau, m)) return;
+    if (!tableau || !tableau->IsMatch(m)) return;
     CBoite& match = *tableau->GetBoite(m);
     if (match.m_Date == date && match.m_Heure == heure) return;
     const bool prevenu0 = match.GetPrevenu(0) != PREVENU_NON;

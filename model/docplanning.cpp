@@ -62,7 +62,7 @@ void CDocVantrel::ConstruirePlanning() {
             const CTableau& tableau = *epreuve.GetTableau(t);
             PourMatches(tableau, [&](int b) {
                 const CBoite& boite = *tableau.GetBoite(b);
-                if (boite.m_Date.IsVide() || !IsMatch(tableau, b)) return;
+                if (boite.m_Date.IsVide() || !tableau.IsMatch(b)) return;
                 if (m_NbJours != 0) {
                     const int jour = boite.m_Date.GetEcart(m_Infos.m_Debut);
                     // A court the tournament no longer has is no place.
@@ -73,7 +73,7 @@ void CDocVantrel::ConstruirePlanning() {
                             .Ajouter({static_cast<std::int16_t>(e), static_cast<std::int16_t>(t),
                                       static_cast<std::int16_t>(b), this});
                 }
-                if (IsMatchJoue(tableau, b)) return;
+                if (tableau.IsMatchJoue(b)) return;
                 for (const int source : {tableau.GetBoiteJoueur1(b), tableau.GetBoiteJoueur2(b)})
                     if (CJoueur* joueur = GetJoueur(tableau.GetBoite(source)->m_Joueur))
                         joueur->m_MatchCourant = {static_cast<std::int16_t>(e),
@@ -99,7 +99,7 @@ void CDocVantrel::FusionnerPlanning(const CDocVantrel& autre) {
             PourMatches(tableau, [&](int b) {
                 const CBoite& boite = *tableau.GetBoite(b);
                 if (boite.m_Date.IsVide() || boite.m_Court < 0 ||
-                    boite.m_Court >= autre.m_NbCourts || !IsMatch(tableau, b))
+                    boite.m_Court >= autre.m_NbCourts || !tableau.IsMatch(b))
                     return;
                 const int jour = boite.m_Date.GetEcart(m_Infos.m_Debut);
                 if (jour < 0 || jour >= m_NbJours) return;
@@ -270,7 +270,7 @@ bool CDocVantrel::VerifierPlanning(int jour) {
                 PourMatches(tableau, [&](int b) {
                     const CBoite& boite = *tableau.GetBoite(b);
                     if (boite.m_Joueur == -1 && !boite.m_Date.IsVide() && boite.m_Court == -1 &&
-                        IsMatch(tableau, b)) {
+                        tableau.IsMatch(b)) {
                         AfficherMessageId(IDS_COURT_MANQUANT, -1, e, t, b, POSITION_DOCUMENT);
                         resultat = false;
                     }

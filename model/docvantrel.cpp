@@ -58,6 +58,7 @@ CDocVantrel::CDocVantrel(IObjectFactory* types, std::uint16_t identifiant)
 }
 
 CDocVantrel::~CDocVantrel() {
+    InterfaceModele().DocumentDetruit(*this);
     m_Messages.Detruire();
     DeleteContents();
     m_DefautsEpreuve.reset();

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/versionnote.h"
+
 namespace vtr {
 
 // A plug-in version word: major<<24 | minor<<16 | build<<8 | revision.
@@ -20,8 +22,7 @@ constexpr std::uint32_t VersionDll(std::uint32_t majeur, std::uint32_t mineur, s
     return majeur << 24 | mineur << 16 | build << 8 | revision;
 }
 
-// A library without version information.
-constexpr std::uint32_t VERSION_DLL_DEFAUT = VersionDll(0, 9, 8, 5);
+static_assert(VERSION_DLL_DEFAUT == VersionDll(0, 9, 8, 5));
 // From this version on, plug-ins count players, events and draws as the
 // document does, and the bytes after the size word are zero-filled.
 constexpr std::uint32_t kVersionDll0990 = VersionDll(0, 9, 9, 0);

@@ -336,7 +336,7 @@ bool CEpreuve::Verifier(CDocVantrel& document, int e) const {
         bool place = false;
         bool admis = false;
         for (const auto& tableau : m_Tableaux) {
-            if (::ChercherJoueur(*tableau, j) >= 0) {
+            if (tableau->ChercherJoueur(j) >= 0) {
                 place = true;
                 break;
             }

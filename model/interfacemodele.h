@@ -70,6 +70,14 @@ public:
     // call; without a table the ranking type's rules checks are not run.
     virtual VtrDocument GetJetonDocument(const CDocVantrel& /*document*/) { return 0; }
     virtual FonctionsHote* GetFonctionsHote() { return nullptr; }
+    // The table for a call into the objects of a ranking type (its rules
+    // check): the records it exchanges follow that type's library, not the
+    // plug-in the program called last.
+    virtual FonctionsHote* GetFonctionsHoteType(IObjectFactory* /*types*/) {
+        return GetFonctionsHote();
+    }
+    // The document is being destroyed: plug-ins must no longer reach it.
+    virtual void DocumentDetruit(const CDocVantrel& /*document*/) {}
 };
 
 // The implementation in force: the shell's, or the defaults.

@@ -21,7 +21,14 @@
 #include "model/boite.h"
 #include "model/classement.h"
 #include "model/disposition.h"
+#include "plugin-sdk/surface.h"
 
+class CStyleTableau;
+class IDocumentDessin;
+class IVueTableau;
+struct CIconesTableau;
+
+class CArchiveVtr;
 class CDocVantrel;
 
 // Draw types; bit 1 marks every round-robin type.
@@ -110,6 +117,9 @@ public:
     // a group's boxes keep their hidden bit.
     void ViderBoites();
     void RenouvelerIdentifiant();
+
+    // The draw record of the tournament file, with its boxes.
+    void Serialize(CArchiveVtr& ar);
 
     // Standings of a group's players, one per player, made through the
     // ranking type; false (and none) when the type has no standings.
@@ -210,6 +220,20 @@ public:
     void SetDisposition(std::unique_ptr<CDisposition> disposition);
     void LibererDisposition() { m_Disposition.reset(); }
 
+    // The painter (peintretableau.h). The layout in tenths of a millimetre
+    // for the surface, built once and kept; without a style it is freed
+    // and the answer is 0 x 0.
+    VtrTaille CalculerDisposition(const VtrMetriques* metriques, const CStyleTableau* style,
+                                  int largeurPage, int hauteurPage);
+    // Paints the draw with its position p at p - origin. With a view, on
+    // the screen; without, on paper.
+    void Dessiner(const vtr::Surface& s, const CStyleTableau& style, int xOrigine, int yOrigine,
+                  const IDocumentDessin& document, int epreuve, const IVueTableau* vue) const;
+    // The contents of one box in its rectangle.
+    void DessinerBoite(const vtr::Surface& s, const CStyleTableau& style,
+                       const CIconesTableau& icones, const VtrRect& rect,
+                       const IDocumentDessin& document, int boite, const IVueTableau* vue) const;
+
     // Print orientation: 0 default, 1 forced portrait, 2 forced landscape.
     std::uint8_t m_Orientation = 0;
     // The last replacement of the draw through its event.
@@ -228,6 +252,15 @@ public:
     std::uint16_t m_Identifiant = 0;
 
 private:
+    // Places the subtree of a knock-out box in the layout being built.
+    void DisposerBoite(const VtrMetriques* metriques, int boite, const CStyleTableau& style);
+    void DessinerArbre(const vtr::Surface& s, const CStyleTableau& style, int xOrigine,
+                       int yOrigine, const IDocumentDessin& document, const IVueTableau* vue,
+                       const CIconesTableau& icones) const;
+    void DessinerPoule(const vtr::Surface& s, const CStyleTableau& style, int xOrigine,
+                       int yOrigine, const IDocumentDessin& document, const IVueTableau* vue,
+                       const CIconesTableau& icones) const;
+
     std::string m_Titre;
     std::vector<std::unique_ptr<CBoite>> m_Boites;
     std::vector<PointsPoule> m_PointsPoule;

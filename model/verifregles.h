@@ -8,7 +8,7 @@
 
 template <class Appel> void VerifierRegles(const CDocVantrel& document, Appel appel) {
     IObjectFactory* types = document.GetTypes();
-    FonctionsHote* hote = InterfaceModele().GetFonctionsHote();
+    FonctionsHote* hote = InterfaceModele().GetFonctionsHoteType(types);
     if (!types || !hote) return;
     void* objet = nullptr;
     if (types->CreerObjet(TYPE_VERIF_REGLES, &objet) != VTR_S_OK || !objet) return;

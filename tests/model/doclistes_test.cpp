@@ -43,22 +43,22 @@ protected:
 };
 
 TEST_F(DocListes, DrawQueries) {
-    EXPECT_TRUE(IsMatch(Tableau(), 0));
-    EXPECT_TRUE(IsMatchJoue(Tableau(), 1));
-    EXPECT_FALSE(IsMatchJoue(Tableau(), 2));
-    EXPECT_TRUE(IsMatch(Tableau(), 2));
-    EXPECT_FALSE(IsMatch(Tableau(), 3));
-    EXPECT_FALSE(IsMatch(Tableau(), 7));
-    EXPECT_EQ(ChercherJoueur(Tableau(), 0), 1);
-    EXPECT_EQ(ChercherJoueur(Tableau(), 9), -1);
+    EXPECT_TRUE(Tableau().IsMatch(0));
+    EXPECT_TRUE(Tableau().IsMatchJoue(1));
+    EXPECT_FALSE(Tableau().IsMatchJoue(2));
+    EXPECT_TRUE(Tableau().IsMatch(2));
+    EXPECT_FALSE(Tableau().IsMatch(3));
+    EXPECT_FALSE(Tableau().IsMatch(7));
+    EXPECT_EQ(Tableau().ChercherJoueur(0), 1);
+    EXPECT_EQ(Tableau().ChercherJoueur(9), -1);
     // An empty side with an incoming qualifier below still makes a match.
     for (int i = 3; i <= 6; ++i)
         Boite(i).m_Joueur = -1;
     Boite(1).m_Joueur = -1;
-    EXPECT_FALSE(IsMatch(Tableau(), 1));
+    EXPECT_FALSE(Tableau().IsMatch(1));
     Boite(4).SetQualifieEntrant(2);
-    EXPECT_TRUE(IsMatch(Tableau(), 1));
-    EXPECT_TRUE(IsMatch(Tableau(), 0));
+    EXPECT_TRUE(Tableau().IsMatch(1));
+    EXPECT_TRUE(Tableau().IsMatch(0));
 }
 
 TEST_F(DocListes, TitlesOfDraws) {
