@@ -2,20 +2,9 @@
 
 #include "model/joueur.h"
 
-namespace {
-FonctionClasserPoule classerPoule = nullptr;
-} // namespace
-
 int NbJoursPlanning(const InfosTournoi& infos) {
     if (!infos.m_Debut.IsComplete()) return 0;
     const CDate fin = infos.m_Fin.IsComplete() ? infos.m_Fin : infos.m_Debut;
     const int d = fin.GetEcart(infos.m_Debut) + 1;
     return d >= 1 && d <= NB_JOURS_MAX ? d : 0;
-}
-
-void SetClasserPoule(FonctionClasserPoule classer) {
-    classerPoule = classer;
-}
-FonctionClasserPoule GetClasserPoule() {
-    return classerPoule;
 }

@@ -193,11 +193,11 @@ void CDocVantrel::LireDocument(CArchiveVtr& ar, CDocVantrel& messages) {
             joueur->m_Categorie.SetNaissance(joueur->m_Naissance, 0);
     }
     ar.m_CategoriesAttendues.clear();
-    if (const FonctionClasserPoule classer = GetClasserPoule())
-        for (const auto& epreuve : m_Epreuves)
-            for (int t = 0; t < epreuve->GetNbTableaux(); ++t)
-                if (CTableau* tableau = epreuve->GetTableau(t); tableau->IsPoule())
-                    classer(*tableau, *this);
+    // A group read from a file holds no places until it is ranked.
+    for (const auto& epreuve : m_Epreuves)
+        for (int t = 0; t < epreuve->GetNbTableaux(); ++t)
+            if (CTableau* tableau = epreuve->GetTableau(t); tableau->IsPoule())
+                tableau->ClasserPoule(this);
     for (const auto& joueur : m_Joueurs)
         if (joueur->IsEquipe()) CalculerClassementEquipe(*joueur);
     m_DefautsEpreuve.reset();

@@ -235,3 +235,15 @@ TEST(AllerRetour, AStringOf255CharactersTakesTheLongForm) {
     LireDans(lu, octets);
     EXPECT_EQ(lu.GetEpreuve(0)->GetTableau(0)->GetBoite(1)->m_Note, boite.m_Note);
 }
+
+TEST(AllerRetour, AGroupReadFromTheFileIsRankedAgain) {
+    CHoteFichier hote;
+    CDocVantrel doc;
+    Construire(doc);
+    if (HasFatalFailure()) return;
+    const auto lu = LireDocument(EcrireDocument(doc));
+    const CTableau& poule = *lu->GetEpreuve(0)->GetTableau(1);
+    // Player 2 won the group's one played match.
+    EXPECT_EQ(poule.GetBoite(9)->GetRangPoule(), 1);
+    for (int k = 0; k < 3; ++k) EXPECT_GT(poule.GetBoite(9 + k)->GetRangPoule(), 0) << k;
+}

@@ -39,14 +39,8 @@ int Code(const CCategorie& c) {
 } // namespace
 
 TEST_F(FichiersAnciens, Version13ReadsEveryField) {
-    int rangements = 0;
-    static int* compteur = nullptr;
-    compteur = &rangements;
-    SetClasserPoule([](CTableau& poule, CDocVantrel&) { *compteur += poule.IsPoule() ? 1 : 100; });
     const FichierMain f = FichierV13();
     const auto doc = LireDocument(f.v());
-    SetClasserPoule(nullptr);
-    EXPECT_EQ(rangements, 1) << "the group is ranked once read";
 
     EXPECT_EQ(doc->GetIdentifiant(), 0x1234);
     EXPECT_EQ(doc->GetNomType(), "TEST");
