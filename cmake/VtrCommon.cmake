@@ -11,6 +11,11 @@ if(VTR_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Fuzz builds (clang): every library reports its coverage to the fuzzer.
+if(VTR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Our own code gets the warnings; third-party headers come in as system ones.
 function(vtr_target_defaults target)
     target_compile_options(${target} PRIVATE ${VTR_WARNINGS})
@@ -194,4 +199,28 @@ endfunction()
 # runs against every one the tree builds.
 function(vtr_register_ranking_type target)
     set_property(GLOBAL APPEND PROPERTY VTR_RANKING_TYPES ${target})
+endfunction()
+
+# The sample tournament of a ranking-type plug-in (resource "VTR" 54), made
+# at build time by the tournament file's own writer with the plug-in's own
+# types, and compiled into the plug-in as <symbol>:
+#   vtr_tournoi_exemple(<plugin> SYMBOL <name> TYPE <name> VERSION <n>
+#                       SOURCES <the plug-in's factory> LIBS <its libraries>)
+function(vtr_tournoi_exemple plugin)
+    cmake_parse_arguments(ARG "" "SYMBOL;TYPE;VERSION" "SOURCES;LIBS" ${ARGN})
+    set(gen ${plugin}_exemple)
+    add_executable(${gen} ${CMAKE_SOURCE_DIR}/types/exemple/genererexemple.cpp
+                   ${CMAKE_SOURCE_DIR}/types/exemple/tournoiexemple.cpp ${ARG_SOURCES})
+    vtr_target_defaults(${gen})
+    target_link_libraries(${gen} PRIVATE vtr_model ${ARG_LIBS})
+    # A build tool: it stays out of the program's folder.
+    set_target_properties(${gen} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_SYMBOL}.vtr)
+    set(ini ${CMAKE_SOURCE_DIR}/types/vtrParam.ini)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${CMAKE_COMMAND} -E env VTR_TYPES_PARAM=${ini}
+                               $<TARGET_FILE:${gen}> ${out} ${ARG_TYPE} ${ARG_VERSION}
+                       DEPENDS ${gen} ${ini}
+                       COMMENT "Sample tournament of ${plugin}" VERBATIM)
+    vtr_embed_file(${plugin} SYMBOL ${ARG_SYMBOL} FILE ${out})
 endfunction()

@@ -14,6 +14,8 @@
 #include "model/heure.h"
 #include "model/score.h"
 
+class CArchiveVtr;
+
 // Flag bits (bits 13-15 are not used in memory).
 constexpr std::uint16_t BOITE_CACHEE = 0x0001;
 constexpr std::uint16_t BOITE_GENRE = 0x0006;
@@ -99,6 +101,9 @@ public:
     // then drops a final blank; returns 1. Planning texts only for a date
     // with a year (not a group rank).
     int AjouterTexte(std::string& texte, std::uint32_t masque, const NomCourt& nomCourt) const;
+
+    // The box record of the tournament file.
+    void Serialize(CArchiveVtr& ar);
 
     // Player of the document, -1 for none; in a match the winner.
     std::int16_t m_Joueur = -1;

@@ -112,6 +112,7 @@ int CTableau::ClasserPoule(const CDocVantrel* document) {
         debut = fin;
     }
     for (int j = 0; j < n; ++j)
-        GetBoite(places[static_cast<std::size_t>(j)].boite)->SetRangPoule(static_cast<std::uint8_t>(n - j));
+        GetBoite(places[static_cast<std::size_t>(j)].boite)
+            ->SetRangPoule(static_cast<std::uint8_t>(n - j));
     return 1;
 }

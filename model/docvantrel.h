@@ -29,6 +29,8 @@
 #include "model/listecommandes.h"
 #include "model/referenceboite.h"
 
+class CArchive;
+class CArchiveVtr;
 class CBoite;
 class CTableau;
 
@@ -84,6 +86,21 @@ public:
     bool IsModified() const { return m_Modifie; }
     void SetModifiedFlag(bool modifie = true) { m_Modifie = modifie; }
     const std::string& GetCheminRecuperation() const { return m_CheminRecuperation; }
+
+    // ---- Tournament file ----
+    // Writes the tournament, or reads one in its place. A reading fills a
+    // fresh document that takes this one's place only once all of it was
+    // read: an archive error leaves this document as it was.
+    void Serialize(CArchive& ar);
+    // Reads the file as above (the lines, working copy and planning go) and
+    // takes its path; false with the reason, the document unchanged.
+    bool OnOpenDocument(const std::string& chemin, std::string* erreur = nullptr);
+    // Writes the file beside the old one, which it then replaces; false
+    // with the reason, the old file kept.
+    bool OnSaveDocument(const std::string& chemin, std::string* erreur = nullptr);
+    // The recovery copy at the recovery path, written the same way; false
+    // without a path or when it could not be written (an older copy stays).
+    bool EnregistrerRecuperation(std::string* erreur = nullptr);
 
     // ---- Players ----
     int GetNbJoueurs() const { return static_cast<int>(m_Joueurs.size()); }
@@ -235,6 +252,16 @@ public:
     std::unique_ptr<CDocVantrel> m_Copie;
 
 private:
+    void EcrireDocument(CArchiveVtr& ar);
+    // Into an empty document; lines about the reading go to messages.
+    void LireDocument(CArchiveVtr& ar, CDocVantrel& messages);
+    std::unique_ptr<CDocVantrel> NouveauDocumentLecture() const;
+    // Indices of a document just read that name what it does not have.
+    void VerifierReferences();
+    // The content read takes this one's place (and the old content goes
+    // with the other document).
+    void EchangerContenu(CDocVantrel& lu);
+
     void Lier(IObjectFactory* types, const std::string& nom, std::uint8_t version,
               std::uint8_t servie);
     void NotifierMessages();

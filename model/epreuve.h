@@ -16,6 +16,7 @@
 #include "model/formatmatch.h"
 #include "model/tableau.h"
 
+class CArchiveVtr;
 class CDocVantrel;
 
 // Flags: sex in bits 0-1 (0 men, 1 women, 2 mixed), team event.
@@ -92,6 +93,9 @@ public:
     // met (each draw from its last box down) a positive number, the later
     // boxes of the same player that number negated.
     bool NumeroterEntrees();
+
+    // The event record of the tournament file, with its draws.
+    void Serialize(CArchiveVtr& ar);
 
     std::uint32_t m_Flags = 0;
     CCategorie m_Categorie{m_Types};

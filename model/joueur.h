@@ -15,6 +15,7 @@
 #include "model/montant.h"
 #include "model/referenceboite.h"
 
+class CArchiveVtr;
 class CDocVantrel;
 
 // Flags: sex in bits 0-1 (0 man, 1 woman, 2 mixed for a team), team bit.
@@ -115,6 +116,10 @@ public:
     // Checks with message lines of the document (see the modes above); true
     // when nothing failed.
     bool Verifier(std::uint32_t mode, CDocVantrel& document, int index) const;
+
+    // The player record of the tournament file; writing needs the
+    // archive's document (its planning days).
+    void Serialize(CArchiveVtr& ar);
 
     std::uint8_t m_Flags = 0;
     // A team's name.

@@ -1,7 +1,7 @@
 #include "model/refustableau.h"
 
-#include "model/docvantrel.h"
 #include "model/documentactif.h"
+#include "model/docvantrel.h"
 
 void SignalerRefusTableau(std::uint32_t idChaine) {
     if (CDocVantrel* document = GetDocumentActif())

@@ -28,6 +28,7 @@ class IDocumentDessin;
 class IVueTableau;
 struct CIconesTableau;
 
+class CArchiveVtr;
 class CDocVantrel;
 
 // Draw types; bit 1 marks every round-robin type.
@@ -116,6 +117,9 @@ public:
     // a group's boxes keep their hidden bit.
     void ViderBoites();
     void RenouvelerIdentifiant();
+
+    // The draw record of the tournament file, with its boxes.
+    void Serialize(CArchiveVtr& ar);
 
     // Standings of a group's players, one per player, made through the
     // ranking type; false (and none) when the type has no standings.

@@ -114,7 +114,8 @@ int CTableau::Redimensionner(int colonnes, int sortants, const CFormatMatch& for
             // A one-column draw's last level is its outgoing level: its
             // marks stay.
             if (dernier > niveau)
-                for (int i = GetPremiereBoiteNiveau(dernier); i <= GetDerniereBoiteNiveau(dernier); ++i)
+                for (int i = GetPremiereBoiteNiveau(dernier); i <= GetDerniereBoiteNiveau(dernier);
+                     ++i)
                     if (GetBoite(i)->GetQualifieSortant()) GetBoite(i)->EffacerMarque();
         }
         return 1;

@@ -38,8 +38,10 @@ int CTableau::ListerInscrits(CDocVantrel& document, int epreuve, std::vector<std
         if (!Inscrit(joueur, epreuve)) continue;
         const CClassement& c = joueur.GetClassement();
         if (!IsVideType(c)) {
-            if (!IsVideType(m_ClassementMax) && c->Comparer(m_ClassementMax.GetObjet()) < 0) continue;
-            if (!IsVideType(m_ClassementMin) && c->Comparer(m_ClassementMin.GetObjet()) > 0) continue;
+            if (!IsVideType(m_ClassementMax) && c->Comparer(m_ClassementMax.GetObjet()) < 0)
+                continue;
+            if (!IsVideType(m_ClassementMin) && c->Comparer(m_ClassementMin.GetObjet()) > 0)
+                continue;
         }
         admis.push_back(static_cast<std::int16_t>(j));
     }
@@ -78,10 +80,17 @@ int CTableau::Generer(CDocVantrel& document, int epreuve, const CFormatMatch& fo
     std::vector<std::int16_t> liste;
     int nb = 0;
     if (!ListerInscrits(document, epreuve, &liste, nb)) return refuser(IDS_AUCUN_JOUEUR);
-    // The steps change the draw one after the other: a refusal puts it back.
+    // The steps change the draw one after the other: a refusal puts it back
+    // (a copy has neither the links nor the shape).
     const CTableau avant(*this);
+    CTableau* const precedent = m_Precedent;
+    CTableau* const suivant = m_Suivant;
+    const auto entrees = m_Entrees;
     const auto annuler = [&](std::uint32_t id) {
         *this = avant;
+        m_Precedent = precedent;
+        m_Suivant = suivant;
+        m_Entrees = entrees;
         return refuser(id);
     };
     if (!AjusterColonnes(nb, format)) return annuler(IDS_TROP_DE_JOUEURS);

@@ -55,7 +55,8 @@ struct Entrant {
 Entrant EntrantSuivant(CTableau& t, int n) {
     Entrant e;
     if (n == 0) return e;
-    if (CTableau* suivant = GetTableauApresGroupe(&t)) e.boite = suivant->ChercherQualifieEntrant(n, &e.tableau);
+    if (CTableau* suivant = GetTableauApresGroupe(&t))
+        e.boite = suivant->ChercherQualifieEntrant(n, &e.tableau);
     return e;
 }
 

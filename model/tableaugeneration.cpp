@@ -110,8 +110,8 @@ int CTableau::EntreesEnLigne() {
     int dessous = 0;
     for (int k = NB_NIVEAUX_MAX - 1; k > sortants; --k) {
         const int v = m_Entrees[static_cast<std::size_t>(k)];
-        const int place = std::min({v + dessous, GetNbBoitesNiveau(k),
-                                    2 * m_Entrees[static_cast<std::size_t>(k - 1)]});
+        const int place = std::min(
+            {v + dessous, GetNbBoitesNiveau(k), 2 * m_Entrees[static_cast<std::size_t>(k - 1)]});
         if (v < place) {
             ++m_Entrees[static_cast<std::size_t>(k)];
             RepartirEntrees(dessous - 1, k + 1);

@@ -249,8 +249,7 @@ int CTableau::Verifier(CDocVantrel& document, int e, int t) {
                 }
             }
             if (joueur) {
-                const bool inscrit =
-                    e == -1 ? joueur->m_Inscriptions != 0 : joueur->IsInscrit(e);
+                const bool inscrit = e == -1 ? joueur->m_Inscriptions != 0 : joueur->IsInscrit(e);
                 if (epreuve && !epreuve->IsCompatible(joueur->m_Flags))
                     signaler(IDS_SEXE_INCOMPATIBLE, b.m_Joueur, this, i);
                 else if (!inscrit)
@@ -293,7 +292,8 @@ int CTableau::Verifier(CDocVantrel& document, int e, int t) {
                 signaler(IDS_CLUBS_DEUXIEME_TOUR, -1, this, i, p->m_Club.Get());
             };
             if (p1 && p2) {
-                if (memeClub(p1, p2)) signaler(IDS_CLUBS_PREMIER_TOUR, -1, this, i, p2->m_Club.Get());
+                if (memeClub(p1, p2))
+                    signaler(IDS_CLUBS_PREMIER_TOUR, -1, this, i, p2->m_Club.Get());
             } else if (!IsPoule()) {
                 const auto adversaires = [&](int m) {
                     return std::pair{joueurDe(GetBoiteJoueur1(m)), joueurDe(GetBoiteJoueur2(m))};
@@ -326,8 +326,9 @@ int CTableau::Verifier(CDocVantrel& document, int e, int t) {
                 } else {
                     const int court = b.m_Court == -1 ? document.m_NbCourts : b.m_Court;
                     if (court >= 0 && court <= document.m_NbCourts) {
-                        const CreneauxJour& cellule = document.m_Courts[static_cast<std::size_t>(court)]
-                                                          .m_Planning[static_cast<std::size_t>(jour)];
+                        const CreneauxJour& cellule =
+                            document.m_Courts[static_cast<std::size_t>(court)]
+                                .m_Planning[static_cast<std::size_t>(jour)];
                         const int nb = std::min<int>(cellule.m_Nb, CreneauxJour::NB_CRENEAUX_MAX);
                         for (int c = 0; c < nb; ++c) {
                             const CBoite* autre =
@@ -341,10 +342,10 @@ int CTableau::Verifier(CDocVantrel& document, int e, int t) {
                             vtr::AjouterEntier(date, b.m_Date.GetJour());
                             date += ' ';
                             date += b.m_Date.GetNomMois();
-                            document.AfficherMessage(
-                                ChargerChaineFormat2(IDS_CRENEAU_RECOUVRE, date,
-                                                     b.m_Heure.GetTexte()),
-                                -1, e, t, i, POSITION_DOCUMENT);
+                            document.AfficherMessage(ChargerChaineFormat2(IDS_CRENEAU_RECOUVRE,
+                                                                          date,
+                                                                          b.m_Heure.GetTexte()),
+                                                     -1, e, t, i, POSITION_DOCUMENT);
                             resultat = false;
                         }
                     }
@@ -411,8 +412,8 @@ int CTableau::Verifier(CDocVantrel& document, int e, int t) {
                 if (s >= 0 && ChercherQualifieEntrant(q) < 0) {
                     // Reported in the previous group's draw.
                     const int iu = epreuve ? epreuve->GetIndexTableau(u) : -1;
-                    document.AfficherMessageId(IDS_QS_INTROUVABLE, u->GetBoite(s)->m_Joueur, e,
-                                               iu, s, POSITION_DOCUMENT);
+                    document.AfficherMessageId(IDS_QS_INTROUVABLE, u->GetBoite(s)->m_Joueur, e, iu,
+                                               s, POSITION_DOCUMENT);
                     resultat = false;
                 }
             }
@@ -421,8 +422,7 @@ int CTableau::Verifier(CDocVantrel& document, int e, int t) {
     // 10, 11.
     if (IsPoule() && sortants < m_NbSortants) signaler(IDS_QS_MANQUANT_POULE, -1, this, -1);
     if (GetType() == TABLEAU_FINAL) {
-        if (m_Suite || GetTableauSuivantGroupe(this))
-            signaler(IDS_FINAL_DANS_GROUPE, -1, this, -1);
+        if (m_Suite || GetTableauSuivantGroupe(this)) signaler(IDS_FINAL_DANS_GROUPE, -1, this, -1);
         if (m_NbSortants != 1) signaler(IDS_FINAL_PLUSIEURS_SORTANTS, -1, this, -1);
     }
     return resultat ? 1 : 0;

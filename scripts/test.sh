@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test tree with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test (GUI tests offscreen).
+# UndefinedBehaviorSanitizer, runs a short fuzzing of the file reader, then
+# every test (GUI tests offscreen).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 build="$top/build-test"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVTR_SANITIZE=ON -DVTR_WERROR=ON
 cmake --build "$build"
+
+# The file reader's fuzz target, in a build of its own made with clang
+# (libFuzzer).
+fuzzbuild="$top/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$top" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVTR_FUZZ=ON -DVTR_SANITIZE=ON -DVTR_BENCH=OFF
+cmake --build "$fuzzbuild" --target fuzz_fichier
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp "$top"/fuzz/corpus/* "$corpus"/
+"$fuzzbuild/fuzz/fuzz_fichier" -max_total_time=30 -rss_limit_mb=2048 -max_len=4096 \
+    -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

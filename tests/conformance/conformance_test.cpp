@@ -287,7 +287,13 @@ TEST_F(Conformite, EnumeratesEveryValueOnce) {
         EXPECT_EQ(e->Atteindre(-1), nullptr);
         EXPECT_TRUE(vide(id, o.get()));
         EXPECT_EQ(e->Atteindre(32767), nullptr);
-        if (n > 0) {
+        if (Type().sansAtteindre.count(id)) {
+            ASSERT_NE(e->Suivant(), nullptr);
+            const std::string avant = cle(id, o.get());
+            EXPECT_EQ(e->Atteindre(0), nullptr);
+            EXPECT_EQ(e->Atteindre(1), nullptr);
+            EXPECT_EQ(cle(id, o.get()), avant) << "Atteindre changes nothing";
+        } else if (n > 0) {
             EXPECT_EQ(e->Atteindre(0), o.get());
         }
     }

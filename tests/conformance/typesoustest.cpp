@@ -13,7 +13,8 @@ const std::set<std::uint16_t> kCommuns = {TYPE_LICENCE, TYPE_CLASSEMENT,   TYPE_
 // The ids each known type serves; any other type must serve the common ones
 // and may serve the optional ones.
 std::set<std::uint16_t> servisConnus(const std::string& nom, bool& connu,
-                                     std::set<std::uint16_t>& facultatifs) {
+                                     std::set<std::uint16_t>& facultatifs,
+                                     std::set<std::uint16_t>& sansAtteindre) {
     std::set<std::uint16_t> ids = kCommuns;
     connu = true;
     // The French rules check is not built yet: until it is, a French type
@@ -26,7 +27,10 @@ std::set<std::uint16_t> servisConnus(const std::string& nom, bool& connu,
         facultatifs = {TYPE_VERIF_REGLES};
     } else if (nom == "Swiss" || nom == "TEST") {
         ids.insert(TYPE_POINTS_POULE);
-    } else if (nom != "FRBTT" && nom != "FROTTBF" && nom != "ERT" && nom != "FFTT") {
+        if (nom == "Swiss") sansAtteindre = {TYPE_CLASSEMENT};
+    } else if (nom == "FRBTT" || nom == "FROTTBF" || nom == "ERT" || nom == "FFTT") {
+        sansAtteindre = {TYPE_CLASSEMENT};
+    } else {
         connu = false;
     }
     return ids;
@@ -75,7 +79,7 @@ void charger(TypeSousTest& t) {
     if (::dladdr(reinterpret_cast<void*>(t.obtenir), &info)) t.base = info.dli_fbase;
 
     bool connu = false;
-    t.servis = servisConnus(t.nom, connu, t.facultatifs);
+    t.servis = servisConnus(t.nom, connu, t.facultatifs, t.sansAtteindre);
     if (!connu) t.facultatifs = {TYPE_POINTS_POULE, TYPE_VERIF_REGLES, TYPE_CATEGORIE_BIS};
 }
 

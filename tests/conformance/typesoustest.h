@@ -26,6 +26,9 @@ struct TypeSousTest {
     // The ids it must serve and those it may serve; every other is refused.
     std::set<std::uint16_t> servis;
     std::set<std::uint16_t> facultatifs;
+    // Enumerable ids whose Atteindre designates no value: it answers null
+    // and leaves the object as it is.
+    std::set<std::uint16_t> sansAtteindre;
 };
 
 TypeSousTest& Type();

@@ -5,19 +5,14 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "tests/model/poules.h"
 #include "tests/model/tableauxtest.h"
 
 namespace {
 
 using tableauxtest::Creer;
 
-struct Resultat {
-    int ligne, colonne;
-    bool ligneGagne;
-    const char* sets;
-    bool wo = false;
-    bool abandon = false;
-};
+using poules::Resultat;
 
 class ClassementPoule : public ::testing::Test, protected tableauxtest::Fixture {
 protected:
@@ -46,68 +41,14 @@ protected:
 };
 
 TEST_F(ClassementPoule, PlacesFromTheResults) {
-    struct Cas {
-        const char* nom;
-        int n;
-        std::uint8_t type;
-        std::vector<int> vides;
-        std::vector<Resultat> resultats;
-        // Players of a tie share a group number; within one, the ranks are
-        // those listed, in any order.
-        std::vector<int> rangs;
-        std::vector<int> egalites;
-    };
-    const std::vector<Cas> cas = {
-        {"straight order", 3, POULE_SIMPLE, {},
-         {{0, 1, true, "6/0 6/0"}, {0, 2, true, "6/1 6/1"}, {1, 2, true, "6/4 6/4"}},
-         {1, 2, 3}, {0, 1, 2}},
-        // The walkover's loser scores nothing: 2 points, against 3 for each
-        // of the others, who part on sets.
-        {"walkover", 3, POULE_SIMPLE, {},
-         {{0, 1, false, "", true}, {0, 2, true, "6/0 6/0"}, {1, 2, false, "6/4 6/4"}},
-         {3, 2, 1}, {0, 1, 2}},
-        // 6/4 2/1 retired counts as 6/4 6/1: 3 points each, sets level,
-        // games +3, -1, -2.
-        {"retired", 3, POULE_SIMPLE, {},
-         {{0, 1, true, "6/4 2/1", false, true}, {1, 2, true, "6/3 6/3"}, {0, 2, false, "6/4 6/4"}},
-         {1, 2, 3}, {0, 1, 2}},
-        {"two tied", 3, POULE_SIMPLE, {},
-         {{0, 2, true, "6/0 6/0"}, {1, 2, true, "6/0 6/0"}},
-         {1, 2, 3}, {0, 0, 1}},
-        {"three tied", 3, POULE_SIMPLE, {},
-         {{0, 1, true, "6/4 6/4"}, {1, 2, true, "6/4 6/4"}, {0, 2, false, "6/4 6/4"}},
-         {1, 2, 3}, {0, 0, 0}},
-        // Separated by the games only.
-        {"games", 3, POULE_SIMPLE, {},
-         {{0, 1, true, "6/4 6/4"}, {1, 2, true, "6/3 6/3"}, {0, 2, false, "6/4 6/4"}},
-         {2, 1, 3}, {0, 1, 2}},
-        {"empty row", 4, POULE_SIMPLE, {2},
-         {{0, 1, true, "6/0 6/0"}, {1, 3, true, "6/0 6/0"}, {0, 3, true, "6/0 6/0"}},
-         {1, 2, 4, 3}, {0, 1, 2, 3}},
-        // Home and away: each pair's two matches count.
-        {"home and away", 3, POULE_ALLER_RETOUR, {},
-         {{0, 1, true, "6/4 6/4"}, {1, 0, true, "6/0 6/0"}, {1, 2, true, "6/2 6/2"},
-          {2, 1, false, "6/3 6/3"}, {0, 2, true, "6/1 6/1"}, {2, 0, false, "6/1 6/1"}},
-         {2, 1, 3}, {0, 1, 2}},
-    };
-    for (const Cas& c : cas) {
+    for (const poules::Cas& c : poules::Cas::Table()) {
         SCOPED_TRACE(c.nom);
         for (std::uint16_t id = 1; id <= 12; ++id) {
             auto g = Poule(c.n, c.type, id, c.vides);
-            for (const Resultat& r : c.resultats)
+            for (const poules::Resultat& r : c.resultats)
                 Jouer(*g, r);
             ASSERT_EQ(g->ClasserPoule(&doc), 1);
-            const std::vector<int> rangs = Rangs(*g);
-            for (int k = 0; k < c.n; ++k) {
-                std::multiset<int> attendus, obtenus;
-                for (int j = 0; j < c.n; ++j)
-                    if (c.egalites[static_cast<std::size_t>(j)] ==
-                        c.egalites[static_cast<std::size_t>(k)]) {
-                        attendus.insert(c.rangs[static_cast<std::size_t>(j)]);
-                        obtenus.insert(rangs[static_cast<std::size_t>(j)]);
-                    }
-                EXPECT_EQ(attendus, obtenus) << "player " << k << ", draw " << id;
-            }
+            poules::VerifierRangs(c, Rangs(*g), id);
         }
     }
 }

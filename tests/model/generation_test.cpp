@@ -39,7 +39,8 @@ protected:
         std::vector<std::int16_t> liste;
         for (std::size_t j = 0; j < classements.size(); ++j)
             liste.push_back(static_cast<std::int16_t>(j));
-        liste.insert(liste.end(), static_cast<std::size_t>(qualifies), ENTREE_QUALIFIE_NON_NUMEROTE);
+        liste.insert(liste.end(), static_cast<std::size_t>(qualifies),
+                     ENTREE_QUALIFIE_NON_NUMEROTE);
         return liste;
     }
     // The generation command's steps without the tournament.
@@ -140,16 +141,18 @@ protected:
                 return Joueur(t, k) != -1 || t.GetBoite(k)->GetGenre() == BOITE_QUALIFIE_ENTRANT ||
                        match[static_cast<std::size_t>(k)];
             };
-            match[static_cast<std::size_t>(i)] = j < t.GetNbBoites() && (occupee(j) || occupee(j - 1));
+            match[static_cast<std::size_t>(i)] =
+                j < t.GetNbBoites() && (occupee(j) || occupee(j - 1));
         }
         for (int k = L + 1; k <= dernier; ++k) {
             int pireEntree = 0, meilleurMatch = 1 << 20;
             for (int i = t.GetPremiereBoiteNiveau(k); i <= t.GetDerniereBoiteNiveau(k); ++i) {
                 if (!match[static_cast<std::size_t>((i - 1) / 2)]) continue;
-                const bool entree = Joueur(t, i) != -1 ||
-                                    t.GetBoite(i)->GetGenre() == BOITE_QUALIFIE_ENTRANT;
+                const bool entree =
+                    Joueur(t, i) != -1 || t.GetBoite(i)->GetGenre() == BOITE_QUALIFIE_ENTRANT;
                 if (entree) pireEntree = std::max(pireEntree, slot(i));
-                if (match[static_cast<std::size_t>(i)]) meilleurMatch = std::min(meilleurMatch, slot(i));
+                if (match[static_cast<std::size_t>(i)])
+                    meilleurMatch = std::min(meilleurMatch, slot(i));
             }
             EXPECT_LT(pireEntree, meilleurMatch) << "level " << k;
         }
@@ -264,15 +267,16 @@ TEST_F(Generation, EveryShapeFromTwoTo256Entries) {
                 if (b <= 2 || nb <= 3 * b || nb % 7 == 0) nombres.insert(nb);
             for (int k = 0; k < NB_NIVEAUX_MAX; ++k)
                 for (int d : {-1, 0, 1})
-                    if (const int nb = GetNbBoites(k, b) + d; nb >= 2 && nb <= 256) nombres.insert(nb);
+                    if (const int nb = GetNbBoites(k, b) + d; nb >= 2 && nb <= 256)
+                        nombres.insert(nb);
             for (int nb : nombres) {
-                SCOPED_TRACE(testing::Message() << "seed " << graine << ", " << b
-                                                << " outgoing, " << nb << " entries");
+                SCOPED_TRACE(testing::Message() << "seed " << graine << ", " << b << " outgoing, "
+                                                << nb << " entries");
                 classements.clear();
                 const int qualifies = (nb + b) % 4 == 0 ? std::min(3, nb / 3) : 0;
                 for (int j = 0; j < nb - qualifies; ++j)
-                    classements.push_back(
-                        Classement(echelle[vtr::random().below(static_cast<int>(std::size(echelle)))]));
+                    classements.push_back(Classement(
+                        echelle[vtr::random().below(static_cast<int>(std::size(echelle)))]));
                 auto t = Creer(&types, TABLEAU_NORMAL, 0, b);
                 if (nb > capacite) {
                     ASSERT_FALSE(Generer(*t, Liste(qualifies)));
@@ -434,6 +438,55 @@ TEST_F(Generation, EntriesSpreadOverMoreOrFewerRounds) {
     EXPECT_EQ(std::vector<int>(u->m_Entrees.begin(), u->m_Entrees.begin() + 5),
               (std::vector<int>{1, 2, 4, 0, 0}));
     EXPECT_EQ(u->EntreesEnLigne(), 0);
+}
+
+TEST_F(Generation, ReshufflingAnEditedDrawKeepsItsPlayers) {
+    const char* echelle[] = {"15", "15/1", "30", "30/1", "40", "NC"};
+    int refus = 0;
+    for (int graine = 1; graine <= 60; ++graine) {
+        vtr::random().seed(static_cast<std::uint32_t>(graine));
+        classements.clear();
+        const int nb = 3 + vtr::random().below(60);
+        for (int j = 0; j < nb; ++j)
+            classements.push_back(Classement(echelle[vtr::random().below(6)]));
+        const int b = 1 + vtr::random().below(4);
+        auto t = Creer(&types, TABLEAU_NORMAL, 0, b);
+        ASSERT_TRUE(Generer(*t, Liste()));
+        // The referee takes some players out and moves others.
+        for (int n = vtr::random().below(6); n > 0; --n) {
+            const int i = t->GetPremiereBoiteUtile() +
+                          vtr::random().below(t->GetNbBoites() - t->GetPremiereBoiteUtile());
+            if (t->IsEntree(i)) t->EnleverJoueur(i, true);
+        }
+        for (int n = vtr::random().below(4); n > 0; --n) {
+            const int i = t->GetPremiereBoiteUtile() +
+                          vtr::random().below(t->GetNbBoites() - t->GetPremiereBoiteUtile());
+            const int k = t->GetPremiereBoiteUtile() +
+                          vtr::random().below(t->GetNbBoites() - t->GetPremiereBoiteUtile());
+            if (t->IsEntree(i) && t->IsEntree(k)) t->DeplacerBoite(k, i, t->GetBoite(k));
+        }
+        // Shuffled again, spread over more rounds, in fewer rounds.
+        for (int commande = 0; commande < 3; ++commande) {
+            SCOPED_TRACE(testing::Message() << "seed " << graine << ", command " << commande);
+            ASSERT_EQ(t->RecalculerEntrees(), 1);
+            if (commande == 1 && !t->EntreesEchelonnees()) continue;
+            if (commande == 2 && !t->EntreesEnLigne()) continue;
+            std::vector<std::int16_t> liste;
+            t->ListerJoueurs(liste);
+            const std::multiset<std::int16_t> avant(liste.begin(), liste.end());
+            MelangerJoueurs(liste, Rangs());
+            if (!t->PlacerEntrees(liste)) {
+                ++refus;
+                continue;
+            }
+            std::vector<std::int16_t> apres;
+            t->ListerJoueurs(apres);
+            EXPECT_EQ(std::multiset<std::int16_t>(apres.begin(), apres.end()), avant);
+            VerifierTirage(*t, liste);
+            if (HasFatalFailure()) return;
+        }
+    }
+    EXPECT_EQ(refus, 0);
 }
 
 } // namespace

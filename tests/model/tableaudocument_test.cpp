@@ -41,7 +41,8 @@ protected:
     // Adds a draw to the first event and answers it.
     CTableau& Tableau(std::uint8_t type, int colonnes, int sortants, int e = 0) {
         CEpreuve& ep = Epreuve(e);
-        EXPECT_TRUE(ep.AjouterTableau(ep.GetNbTableaux(), *Creer(&types, type, colonnes, sortants)));
+        EXPECT_TRUE(
+            ep.AjouterTableau(ep.GetNbTableaux(), *Creer(&types, type, colonnes, sortants)));
         return *ep.GetTableau(ep.GetNbTableaux() - 1);
     }
     std::map<int, int> Places(const CTableau& t) {
@@ -55,11 +56,11 @@ protected:
 TEST_F(TableauDocument, RegisteredPlayersWithinTheLimits) {
     const int quinze = Joueur("15");
     const int trente = Joueur("30");
-    Joueur("4/6");            // better than the maximum
-    Joueur("40");             // worse than the minimum
+    Joueur("4/6");               // better than the maximum
+    Joueur("40");                // worse than the minimum
     const int sans = Joueur(""); // unranked: admitted
-    Joueur("30", 2);          // another event
-    Joueur("15", 0);          // no event
+    Joueur("30", 2);             // another event
+    Joueur("15", 0);             // no event
     CTableau& t = Tableau(TABLEAU_NORMAL, 0, 1);
     t.m_ClassementMax = Classement("15");
     t.m_ClassementMin = Classement("30");
@@ -113,11 +114,17 @@ TEST_F(TableauDocument, MoreQualifiersThanPlayersAreAnnouncedAndStillDrawn) {
 }
 
 TEST_F(TableauDocument, GenerationRefusalsChangeNothing) {
+    CTableau& q = Tableau(TABLEAU_NORMAL, 1, 1);
     CTableau& t = Tableau(TABLEAU_NORMAL, 2, 1);
+    CTableau& f = Tableau(TABLEAU_FINAL, 2, 1);
     t.SetJoueur(1, Joueur("15", 2)); // registered in the other event
+    t.m_Entrees[0] = 1;
     const auto avant = [&] {
         EXPECT_EQ(t.GetNbBoites(), 3);
         EXPECT_EQ(t.GetBoite(1)->m_Joueur, 0);
+        EXPECT_EQ(t.m_Precedent, &q);
+        EXPECT_EQ(t.m_Suivant, &f);
+        EXPECT_EQ(t.m_Entrees[0], 1);
     };
     // Nobody registered in the event.
     EXPECT_EQ(t.Generer(doc, 0, format), 0);
@@ -125,7 +132,7 @@ TEST_F(TableauDocument, GenerationRefusalsChangeNothing) {
     ASSERT_EQ(lignes.size(), 1u);
     EXPECT_EQ(lignes[0].id, 2140u);
     EXPECT_EQ(lignes[0].epreuve, 0);
-    EXPECT_EQ(lignes[0].tableau, 0);
+    EXPECT_EQ(lignes[0].tableau, 1);
     avant();
 
     // More players than a draw of nine levels holds.
@@ -152,7 +159,8 @@ TEST_F(TableauDocument, GenerationRefusalsChangeNothing) {
 }
 
 TEST_F(TableauDocument, AGeneratedDrawHoldsEveryAdmittedPlayer) {
-    for (const char* c : {"15", "15/1", "30", "30", "30/1", "NC", "NC", "40", "15/2", "30/2", "5/6"})
+    for (const char* c :
+         {"15", "15/1", "30", "30", "30/1", "NC", "NC", "40", "15/2", "30/2", "5/6"})
         Joueur(c);
     CTableau& t = Tableau(TABLEAU_NORMAL, 0, 1);
     ASSERT_EQ(t.Generer(doc, 0, format), 1);

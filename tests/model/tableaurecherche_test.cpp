@@ -7,8 +7,7 @@ namespace {
 using tableauxtest::Creer;
 using tableauxtest::Lier;
 
-class Recherche : public ::testing::Test, protected tableauxtest::Fixture {
-};
+class Recherche : public ::testing::Test, protected tableauxtest::Fixture {};
 
 TEST_F(Recherche, KnockOutMatchesAndEntries) {
     // Boxes 3 to 6 enter, 1 and 2 are the semi-finals, 0 the final.

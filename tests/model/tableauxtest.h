@@ -11,8 +11,8 @@
 
 #include "model/chaines.h"
 #include "model/classement.h"
-#include "model/docvantrel.h"
 #include "model/documentactif.h"
+#include "model/docvantrel.h"
 #include "model/tableau.h"
 #include "model/typescourants.h"
 #include "tests/model/typestennis.h"
@@ -88,12 +88,12 @@ inline std::vector<Ligne> Lignes(CDocVantrel& document) {
     for (int i = 0; i < document.GetMessages().GetNbLignes(); ++i) {
         const LigneMessage& l = *document.GetMessages().GetLigne(i);
         const ReferenceMessage& r = l.m_Reference;
-        lignes.push_back({IdDuTexte(l.m_Texte),
-                          ReferenceMessage::Decoder(r.GetJoueur(), ReferenceMessage::JOUEUR_AUCUN),
-                          ReferenceMessage::Decoder(r.GetEpreuve(), ReferenceMessage::EPREUVE_AUCUNE),
-                          ReferenceMessage::Decoder(r.GetTableau(), ReferenceMessage::TABLEAU_AUCUN),
-                          ReferenceMessage::Decoder(r.GetBoite(), ReferenceMessage::BOITE_AUCUNE),
-                          l.m_Texte});
+        lignes.push_back(
+            {IdDuTexte(l.m_Texte),
+             ReferenceMessage::Decoder(r.GetJoueur(), ReferenceMessage::JOUEUR_AUCUN),
+             ReferenceMessage::Decoder(r.GetEpreuve(), ReferenceMessage::EPREUVE_AUCUNE),
+             ReferenceMessage::Decoder(r.GetTableau(), ReferenceMessage::TABLEAU_AUCUN),
+             ReferenceMessage::Decoder(r.GetBoite(), ReferenceMessage::BOITE_AUCUNE), l.m_Texte});
     }
     document.FermerMessages();
     return lignes;
@@ -116,7 +116,6 @@ class Fixture {
     } m_vivants;
 
 protected:
-
     CTypesTennis types;
     CContexteTypes courants{&types, 0};
     // The tournament the edits refer to, active for the test.

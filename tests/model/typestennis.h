@@ -1,7 +1,7 @@
 #pragma once
 // A small tennis ranking type for the draw tests, after the French rules:
 // rankings on the French scale (a smaller value is better, "NC" 1140, unset
-// 5880), scores of sets written from the winner's side with walkovers and
+// 5880), age categories by code, scores of sets written from the winner's side with walkovers and
 // retired matches completed as format A, and round-robin standings keyed
 // by points, doubled set difference and game difference.
 
@@ -23,10 +23,10 @@ struct Echelon {
     std::int32_t valeur;
 };
 constexpr Echelon kEchelle[] = {
-    {"NC", 1140},  {"40", 1080},   {"30/5", 1020}, {"30/4", 960},  {"30/3", 900},
-    {"30/2", 840}, {"30/1", 780},  {"30", 720},    {"15/5", 660},  {"15/4", 600},
-    {"15/3", 540}, {"15/2", 480},  {"15/1", 420},  {"15", 360},    {"5/6", 300},
-    {"4/6", 240},  {"3/6", 180},   {"2/6", 120},   {"1/6", 60},    {"0", 0},
+    {"NC", 1140},  {"40", 1080},  {"30/5", 1020}, {"30/4", 960}, {"30/3", 900},
+    {"30/2", 840}, {"30/1", 780}, {"30", 720},    {"15/5", 660}, {"15/4", 600},
+    {"15/3", 540}, {"15/2", 480}, {"15/1", 420},  {"15", 360},   {"5/6", 300},
+    {"4/6", 240},  {"3/6", 180},  {"2/6", 120},   {"1/6", 60},   {"0", 0},
 };
 
 class Enumeration : public IEnumType {
@@ -99,6 +99,46 @@ public:
 
 private:
     std::uint8_t m_cle = 0;
+};
+
+// Age categories by code; an event of code 0 admits every category.
+class Categorie final : public VtrObjetCompte<Categorie, ICategorie, Enumeration> {
+public:
+    ICategorie* VTR_CALL SetCode(std::int16_t code, std::uint8_t sexe) noexcept override {
+        m_code = code;
+        m_sexe = sexe;
+        return this;
+    }
+    ICategorie* VTR_CALL SetDates(IDate*, IDate*, std::uint8_t) noexcept override { return this; }
+    ICategorie* VTR_CALL Copier(ICategorie* o) noexcept override {
+        m_code = o->GetCode();
+        m_sexe = o->GetSexe();
+        return this;
+    }
+    ICategorie* VTR_CALL Effacer() noexcept override {
+        m_code = 0;
+        return this;
+    }
+    void VTR_CALL Serialize(IArchive*) noexcept override {}
+    const char* VTR_CALL GetLibelle() noexcept override { return "Seniors"; }
+    const char* VTR_CALL GetNom() noexcept override { return "S"; }
+    VTR_BOOL VTR_CALL IsEgal(ICategorie* o) noexcept override { return m_code == o->GetCode(); }
+    std::int32_t VTR_CALL Comparer(ICategorie* o) noexcept override {
+        return m_code - o->GetCode();
+    }
+    VTR_BOOL VTR_CALL IsVide() noexcept override { return m_code == 0; }
+    VTR_BOOL VTR_CALL IsAdmis(ICategorie* joueur) noexcept override {
+        return m_code == 0 || joueur->GetCode() == m_code;
+    }
+    std::int32_t VTR_CALL GetCode() noexcept override { return m_code; }
+    std::int32_t VTR_CALL GetSexe() noexcept override { return m_sexe; }
+    std::int32_t VTR_CALL GetAgeMin() noexcept override { return 0; }
+    std::int32_t VTR_CALL GetAgeMax() noexcept override { return 99; }
+    ICategorie* VTR_CALL SetNom(const char*, std::uint8_t) noexcept override { return this; }
+
+private:
+    std::int32_t m_code = 0;
+    std::int32_t m_sexe = 0;
 };
 
 // Sets "6/4 3/6 7/5": the winner's games first.
@@ -178,8 +218,7 @@ public:
             n += s.g - s.d;
         return gagnant ? n : -n;
     }
-    std::int32_t VTR_CALL GetPoints(VTR_BOOL gagnant, IFormatMatch* f,
-                                    VTR_BOOL) noexcept override {
+    std::int32_t VTR_CALL GetPoints(VTR_BOOL gagnant, IFormatMatch* f, VTR_BOOL) noexcept override {
         if (m_wo) return gagnant ? 2 : 0;
         if (!IsVide() && GetDifferenceSets(1, f, 0) == 0 && GetDifferenceJeux(1, f, 0) == 0)
             return 0;
@@ -279,6 +318,8 @@ public:
             return VtrCreerObjet<tennis::Classement>(out);
         case TYPE_FORMAT_MATCH:
             return VtrCreerObjet<tennis::FormatMatch>(out);
+        case TYPE_CATEGORIE:
+            return VtrCreerObjet<tennis::Categorie>(out);
         case TYPE_SCORE:
             return VtrCreerObjet<tennis::Score>(out);
         case TYPE_POINTS_POULE:

@@ -18,67 +18,8 @@ namespace {
 using testtypes::DossierTemp;
 using testtypes::Plugin;
 using testtypes::Ref;
-
-// Each text in a heap block of its exact size, so that a read past the
-// terminator shows under the address sanitizer.
-struct Texte {
-    std::unique_ptr<char[]> octets;
-    std::string nom;
-    Texte(const std::string& t, std::string n)
-        : octets(std::make_unique<char[]>(t.size() + 1)), nom(std::move(n)) {
-        std::memcpy(octets.get(), t.c_str(), t.size() + 1);
-    }
-    const char* c_str() const { return octets.get(); }
-};
-
-std::vector<Texte> textes() {
-    std::vector<Texte> t;
-    t.emplace_back(std::string(1000, 'x'), "1000 x");
-    t.emplace_back(std::string(1000, '9'), "1000 digits");
-    t.emplace_back(std::string(1000, '/'), "1000 slashes");
-    t.emplace_back(std::string(1000, ' '), "1000 blanks");
-    std::string alterne;
-    for (int i = 0; i < 500; ++i)
-        alterne += "6/";
-    t.emplace_back(alterne, "6/6/6/...");
-    std::string sets;
-    for (int i = 0; i < 200; ++i)
-        sets += "6/4 ";
-    t.emplace_back(sets, "200 sets");
-    t.emplace_back("\x81\x8D\x8F\x90\x9D", "bytes undefined in 1252");
-    t.emplace_back("\xC3\xA9"
-                   "t\xC3\xA9 6/4 \xE2\x82\xAC",
-                   "UTF-8");
-    t.emplace_back("N\xC3\x89"
-                   "1",
-                   "UTF-8 in a name");
-    t.emplace_back("1234567V\xFF", "licence and noise");
-    t.emplace_back("\xFF\xFE\xFD", "high bytes");
-    vtr::Random r(20240601);
-    for (int n = 0; n < 40; ++n) {
-        std::string bruit;
-        const int longueur = 1 + r.below(1200);
-        for (int i = 0; i < longueur; ++i)
-            bruit += static_cast<char>(1 + r.below(255));
-        t.emplace_back(bruit, "noise " + std::to_string(n));
-    }
-    return t;
-}
-
-// The digits of a score text: sets of at most 15 games a side.
-void verifierSets(const char* sets, const std::string& quoi) {
-    ASSERT_NE(sets, nullptr) << quoi;
-    ASSERT_LT(std::strlen(sets), 64u) << quoi;
-    int n = 0;
-    for (const char* p = sets; *p; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            n = n * 10 + (*p - '0');
-            EXPECT_LE(n, 15) << quoi;
-        } else {
-            n = 0;
-        }
-    }
-}
+using testtypes::textes;
+using testtypes::verifierSets;
 
 TEST(TextesArbitraires, EverySetterStaysSound) {
     DossierTemp dossier;
@@ -109,8 +50,8 @@ TEST(TextesArbitraires, EverySetterStaysSound) {
 
             for (int marques = 0; marques < 8; ++marques) {
                 s->SetTexte(t.c_str(), marques & 1, marques & 2, marques & 4);
-                verifierSets(s->GetSets(), t.nom);
-                verifierSets(s->GetTexte(), t.nom);
+                verifierSets(s->GetSets(), 15, t.nom);
+                verifierSets(s->GetTexte(), 15, t.nom);
                 EXPECT_GE(s->GetDernierSet(), -1) << t.nom;
                 EXPECT_LE(s->GetDernierSet(), 4) << t.nom;
                 s->IsValide();
@@ -142,7 +83,7 @@ TEST(TextesArbitraires, StoredBytesOfAnyValueReadSoundly) {
         for (auto& b : octets)
             b = static_cast<std::uint8_t>(r.below(256));
         testtypes::charger(s.get(), octets);
-        verifierSets(s->GetTexte(), "stored score");
+        verifierSets(s->GetTexte(), 15, "stored score");
         fm->SetCle(static_cast<std::uint8_t>(octets[0]));
         pp->AjouterMatch(static_cast<std::int16_t>(octets[1] - 128), s.get(), fm.get());
         EXPECT_NE(pp->GetTexteColonne(1), nullptr);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/random.h"
+
 namespace testtypes {
 
 Plugin::Plugin(std::string chemin) : chemin_(std::move(chemin)) {
@@ -87,6 +89,59 @@ std::string DossierTemp::ecrire(const std::string& nom, const std::string& octet
     std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
     f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
     return chemin;
+}
+
+Texte::Texte(const std::string& t, std::string n)
+    : octets(std::make_unique<char[]>(t.size() + 1)), nom(std::move(n)) {
+    std::memcpy(octets.get(), t.c_str(), t.size() + 1);
+}
+
+std::vector<Texte> textes() {
+    std::vector<Texte> t;
+    t.emplace_back(std::string(1000, 'x'), "1000 x");
+    t.emplace_back(std::string(1000, '9'), "1000 digits");
+    t.emplace_back(std::string(1000, '/'), "1000 slashes");
+    t.emplace_back(std::string(1000, ' '), "1000 blanks");
+    std::string alterne;
+    for (int i = 0; i < 500; ++i)
+        alterne += "6/";
+    t.emplace_back(alterne, "6/6/6/...");
+    std::string sets;
+    for (int i = 0; i < 200; ++i)
+        sets += "6/4 ";
+    t.emplace_back(sets, "200 sets");
+    t.emplace_back("\x81\x8D\x8F\x90\x9D", "bytes undefined in 1252");
+    t.emplace_back("\xC3\xA9"
+                   "t\xC3\xA9 6/4 \xE2\x82\xAC",
+                   "UTF-8");
+    t.emplace_back("N\xC3\x89"
+                   "1",
+                   "UTF-8 in a name");
+    t.emplace_back("1234567V\xFF", "licence and noise");
+    t.emplace_back("\xFF\xFE\xFD", "high bytes");
+    vtr::Random r(20240601);
+    for (int n = 0; n < 40; ++n) {
+        std::string bruit;
+        const int longueur = 1 + r.below(1200);
+        for (int i = 0; i < longueur; ++i)
+            bruit += static_cast<char>(1 + r.below(255));
+        t.emplace_back(bruit, "noise " + std::to_string(n));
+    }
+    return t;
+}
+
+void verifierSets(const char* sets, int maximum, const std::string& quoi) {
+    ASSERT_NE(sets, nullptr) << quoi;
+    ASSERT_LT(std::strlen(sets), 64u) << quoi;
+    int n = 0;
+    for (const char* p = sets; *p; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            n = n * 10 + (*p - '0');
+            EXPECT_LE(n, maximum) << quoi;
+        } else {
+            n = 0;
+        }
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // objects the types are handed: archives and dates.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace testtypes {
 // One loaded library, kept loaded for the whole test program as the host does.
 class Plugin {
 public:
+    // Loads the library at that absolute path; throws when it cannot.
+    explicit Plugin(std::string chemin);
     static Plugin& fr();
     static Plugin& frTeam();
 
@@ -27,7 +30,6 @@ public:
     const char* chaine(std::uint32_t id) const;
 
 private:
-    explicit Plugin(std::string chemin);
     std::string chemin_;
     void* handle_ = nullptr;
     PFN_GetObjectFactory get_ = nullptr;
@@ -132,6 +134,23 @@ public:
 private:
     std::string chemin_;
 };
+
+// A text in a heap block of its exact size, so that a read past the
+// terminator shows under the address sanitizer.
+struct Texte {
+    std::unique_ptr<char[]> octets;
+    std::string nom;
+    Texte(const std::string& t, std::string n);
+    const char* c_str() const { return octets.get(); }
+};
+
+// Arbitrary bytes for the text setters: long texts, noise, bytes that
+// Windows-1252 leaves undefined, UTF-8.
+std::vector<Texte> textes();
+
+// The numbers of a score text: at most maximum a side, and the text within
+// the score's buffer.
+void verifierSets(const char* sets, int maximum, const std::string& quoi);
 
 // Stores an object and answers the bytes written.
 template <class T> std::vector<std::uint8_t> stocker(T* objet) {

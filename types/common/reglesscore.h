@@ -1,10 +1,11 @@
 #pragma once
 // What a score is worth in a round-robin group: the set and game
 // differences and the points of each side, by the rules of an event kind.
+// The set lengths come with the score's game (EtatSets::jeu).
 
 #include <cstdint>
 
-#include "types/common/etatscore.h"
+#include "types/common/etatsets.h"
 
 namespace vtrtypes {
 
@@ -15,13 +16,13 @@ constexpr std::uint8_t kCle5Sets = 16;
 constexpr std::uint8_t kCle3JeuxDecisifs = 32;
 
 struct ReglesScore {
-    std::int32_t (*differenceSets)(const EtatScore&, bool vainqueur, std::uint8_t cle);
-    std::int32_t (*differenceJeux)(const EtatScore&, bool vainqueur, std::uint8_t cle);
-    std::int32_t (*points)(const EtatScore&, bool vainqueur, std::uint8_t cle);
+    std::int32_t (*differenceSets)(const EtatSets&, bool vainqueur, std::uint8_t cle);
+    std::int32_t (*differenceJeux)(const EtatSets&, bool vainqueur, std::uint8_t cle);
+    std::int32_t (*points)(const EtatSets&, bool vainqueur, std::uint8_t cle);
 };
 
-// Tennis matches: the set difference is doubled (walkover 3, one set and a
-// half), a retired match is first completed for the winner.
+// Matches between two players: the set difference is doubled (walkover 3,
+// one set and a half), a retired match is first completed for the winner.
 extern const ReglesScore kReglesTennis;
 // Team encounters: the "sets" are the matches won by each team.
 extern const ReglesScore kReglesEquipes;
@@ -34,6 +35,6 @@ struct ScoreComplete {
     int setsGagnant = 0; // sets counted for each side, tie-breaks
     int setsAutre = 0;   // counted as won without games included
 };
-ScoreComplete completer(const EtatScore& etat, std::uint8_t cle);
+ScoreComplete completer(const EtatSets& etat, std::uint8_t cle);
 
 } // namespace vtrtypes

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "types/common/archive.h"
+#include "types/common/etatscore.h"
 
 namespace vtrtypes {
 namespace {
@@ -14,16 +15,39 @@ std::uint8_t cleDe(IFormatMatch* format) {
     return format ? static_cast<std::uint8_t>(format->GetCle()) : 0;
 }
 
+void ecrireTennis(const EtatSets& s, std::uint8_t* b) {
+    const EtatScore e = EtatScore::depuis(s);
+    for (int i = 0; i < EtatScore::kSets; ++i)
+        b[i] = e.sets[i];
+    b[5] = e.drapeaux;
+}
+
+void lireTennis(const std::uint8_t* b, EtatSets& s) {
+    EtatScore e;
+    for (int i = 0; i < EtatScore::kSets; ++i)
+        e.sets[i] = b[i];
+    e.drapeaux = b[5];
+    s = e;
+}
+
 } // namespace
 
+const FormeScore kFormeTennis{kJeuTennis, 6, ecrireTennis, lireTennis};
+
 void* Score::creer(const ReglesScore& regles) {
-    auto* s = new (std::nothrow) Score(regles);
+    return creer(kFormeTennis, regles, nullptr);
+}
+
+void* Score::creer(const FormeScore& forme, const ReglesScore& regles,
+                   const ReglesScore* reglesEquipes) {
+    auto* s = new (std::nothrow) Score(forme, regles, reglesEquipes);
     return s ? s->Principal() : nullptr;
 }
 
 VTR_BOOL Score::SetTexte(const char* text, VTR_BOOL walkover, VTR_BOOL retired,
                          VTR_BOOL winnerDefaulted) {
-    etat_ = lireTexteScore(text, walkover, retired, winnerDefaulted, nonLu_);
+    etat_ = lireSets(text, forme_.jeu, nonLu_);
+    etat_.drapeaux = drapeauxScore(walkover, retired, winnerDefaulted);
     return 1;
 }
 
@@ -31,30 +55,29 @@ IScore* Score::Copier(IScore* other) {
     if (!other) return Effacer();
     const auto* o = static_cast<Score*>(other);
     etat_ = o->etat_;
+    etat_.jeu = &forme_.jeu;
     nonLu_ = o->nonLu_;
     return this;
 }
 
 IScore* Score::Effacer() {
-    etat_ = EtatScore{};
+    etat_ = EtatSets{};
+    etat_.jeu = &forme_.jeu;
     nonLu_ = false;
     return this;
 }
 
 void Score::Serialize(IArchive* archive) {
     if (!archive) return;
-    std::uint8_t b[6];
+    std::uint8_t b[FormeScore::kMaxOctets] = {};
     if (enregistre(archive)) {
-        for (int i = 0; i < EtatScore::kSets; ++i)
-            b[i] = etat_.sets[i];
-        b[5] = etat_.drapeaux;
-        archive->Write(b, 6);
+        forme_.ecrire(etat_, b);
+        archive->Write(b, forme_.longueur);
         return;
     }
-    lireExact(archive, b, 6);
-    for (int i = 0; i < EtatScore::kSets; ++i)
-        etat_.sets[i] = b[i];
-    etat_.drapeaux = b[5];
+    lireExact(archive, b, forme_.longueur);
+    forme_.lire(b, etat_);
+    etat_.jeu = &forme_.jeu;
     nonLu_ = false;
 }
 
@@ -94,16 +117,16 @@ std::int32_t Score::GetDernierSet() {
     return etat_.nombreSets() - 1;
 }
 
-std::int32_t Score::GetDifferenceSets(VTR_BOOL winner, IFormatMatch* format, VTR_BOOL) {
-    return regles_.differenceSets(etat_, winner != 0, cleDe(format));
+std::int32_t Score::GetDifferenceSets(VTR_BOOL winner, IFormatMatch* format, VTR_BOOL team) {
+    return regles(team).differenceSets(etat_, winner != 0, cleDe(format));
 }
 
-std::int32_t Score::GetDifferenceJeux(VTR_BOOL winner, IFormatMatch* format, VTR_BOOL) {
-    return regles_.differenceJeux(etat_, winner != 0, cleDe(format));
+std::int32_t Score::GetDifferenceJeux(VTR_BOOL winner, IFormatMatch* format, VTR_BOOL team) {
+    return regles(team).differenceJeux(etat_, winner != 0, cleDe(format));
 }
 
-std::int32_t Score::GetPoints(VTR_BOOL winner, IFormatMatch* format, VTR_BOOL) {
-    return regles_.points(etat_, winner != 0, cleDe(format));
+std::int32_t Score::GetPoints(VTR_BOOL winner, IFormatMatch* format, VTR_BOOL team) {
+    return regles(team).points(etat_, winner != 0, cleDe(format));
 }
 
 } // namespace vtrtypes

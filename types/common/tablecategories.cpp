@@ -5,21 +5,10 @@
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "types/common/fabrique.h"
+#include "types/common/texte.h"
 
 namespace vtrtypes {
 namespace {
-
-bool estBlanc(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view sansBlancs(std::string_view s) {
-    while (!s.empty() && estBlanc(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && estBlanc(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // The leading number of a field, kept to its low byte as the table stores it.
 std::uint8_t nombre(std::string_view s) {
@@ -87,7 +76,8 @@ TableCategories::depuisLignes(const std::vector<std::pair<std::string, std::stri
     return t;
 }
 
-TableCategories TableCategories::lire(const vtr::IniFile& ini, std::string_view nomType) {
+TableCategories TableCategories::lire(const vtr::IniFile& ini, std::string_view nomType,
+                                      std::uint8_t drapeaux) {
     std::string section = "Categorie";
     section += nomType;
     std::vector<std::string> cles = ini.keys(section);
@@ -102,7 +92,10 @@ TableCategories TableCategories::lire(const vtr::IniFile& ini, std::string_view 
         std::string valeur = ini.getString(section, cle);
         lignes.emplace_back(std::move(cle), std::move(valeur));
     }
-    return depuisLignes(lignes);
+    TableCategories t = depuisLignes(lignes);
+    for (EntreeCategorie& e : t.entrees_)
+        e.drapeaux &= drapeaux;
+    return t;
 }
 
 std::string cheminParametres(const void* adresseDansModule) {
@@ -117,13 +110,11 @@ std::string cheminParametres(const void* adresseDansModule) {
 }
 
 std::shared_ptr<const TableCategories>
-chargerCategories(const Bibliotheque& bibliotheque) noexcept {
+chargerCategories(const vtr::IniFile* ini, const Bibliotheque& bibliotheque) noexcept {
     try {
-        std::string chemin = cheminParametres(&bibliotheque);
-        if (chemin.empty()) return std::make_shared<const TableCategories>();
-        const vtr::IniFile ini(std::move(chemin));
+        if (!ini) return std::make_shared<const TableCategories>();
         return std::make_shared<const TableCategories>(
-            TableCategories::lire(ini, bibliotheque.nomType));
+            TableCategories::lire(*ini, bibliotheque.nomType, bibliotheque.drapeauxCategories));
     } catch (...) {
     }
     try {

@@ -34,7 +34,9 @@ public:
     // missing file or section gives.
     TableCategories() = default;
 
-    static TableCategories lire(const vtr::IniFile& ini, std::string_view nomType);
+    // drapeaux: the flag bits the type keeps.
+    static TableCategories lire(const vtr::IniFile& ini, std::string_view nomType,
+                                std::uint8_t drapeaux = 3);
     // Entry 0 (the empty category) followed by the given (key, value) lines.
     static TableCategories
     depuisLignes(const std::vector<std::pair<std::string, std::string>>& lignes);
@@ -58,8 +60,10 @@ private:
 // the given address.
 std::string cheminParametres(const void* adresseDansModule);
 
-// The table for one new factory of the library. Never throws: an unreadable
-// file gives the table without entries.
-std::shared_ptr<const TableCategories> chargerCategories(const Bibliotheque& bibliotheque) noexcept;
+// The table for one new factory of the library, from its settings file
+// (null: none). Never throws: an unreadable file gives the table without
+// entries; null only when memory runs out.
+std::shared_ptr<const TableCategories> chargerCategories(const vtr::IniFile* ini,
+                                                         const Bibliotheque& bibliotheque) noexcept;
 
 } // namespace vtrtypes

@@ -9,4 +9,13 @@ bool egalSansCasse(const char* a, const char* b) {
     }
 }
 
+std::string_view sansBlancs(std::string_view s) {
+    auto blanc = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blanc(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blanc(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 } // namespace vtrtypes

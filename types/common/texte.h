@@ -59,4 +59,7 @@ inline char majusculeAscii(char c) {
 }
 bool egalSansCasse(const char* a, const char* b);
 
+// The text without the blanks and tabs around it.
+std::string_view sansBlancs(std::string_view s);
+
 } // namespace vtrtypes

@@ -37,7 +37,7 @@ void* creerPoule(const ContexteObjets&) {
 }
 
 const Service kServices[] = {
-    {TYPE_LICENCE, LicenceFft::creer},  {TYPE_CLASSEMENT, creerClassement},
+    {TYPE_LICENCE, creerLicenceFft},    {TYPE_CLASSEMENT, creerClassement},
     {TYPE_CATEGORIE, Categorie::creer}, {TYPE_SCORE, creerScore},
     {TYPE_FORMAT_MATCH, creerFormat},   {TYPE_LIGUE, creerLigue},
     {TYPE_POINTS_POULE, creerPoule},

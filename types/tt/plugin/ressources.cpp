@@ -1,0 +1,16 @@
+// The string table every table-tennis library carries, reached through its
+// exported lookup.
+
+#include "plugin-sdk/ressources.h"
+#include "types/common/chaines.h"
+
+namespace {
+
+const VtrRessource kRessources[] = {
+    VTR_CHAINE(2001, "Licence invalide (format correct: 9999999)"),
+    VTR_CHAINE(2008, "Score invalide (exemple correct: 21/4 21/6 21/6 )"),
+};
+
+} // namespace
+
+VTR_DEFINE_RESSOURCES(kRessources)
