@@ -26,10 +26,16 @@ bool CCommandeJoueur::Executer() {
 
 bool CCommandeJoueur::Ajouter() {
     if (!m_Joueur) return false;
-    if (m_Document.AjouterJoueur(m_Index, *m_Joueur, &m_Document, false) == -1) return false;
-    if (!m_Joueur->IsEquipe()) {
-        for (const CJoueurSauve& equipe : m_Equipes)
-            if (!m_Document.ModifierJoueur(equipe.m_Index, equipe)) break;
+    if (m_Document.AjouterJoueur(m_Index, *m_Joueur, &m_Document, false, !m_Supprime) == -1)
+        return false;
+    // The teams that listed the player take it back as they were; the
+    // checks of a change, made against the tournament as it stands now,
+    // would refuse what they held then.
+    for (const CJoueurSauve& sauvee : m_Equipes) {
+        CJoueur* equipe = m_Document.GetJoueur(sauvee.m_Index);
+        if (!equipe || !equipe->IsEquipe()) break;
+        *equipe = sauvee;
+        m_Document.CalculerClassementEquipe(*equipe);
     }
     RestaurerBoites(m_Document, m_Boites);
     m_Document.InvaliderPlanning();
@@ -70,6 +76,7 @@ bool CCommandeJoueur::Supprimer() {
         boites = SauverBoitesJoueur(m_Document, m_Index);
     }
     if (!m_Document.SupprimerJoueur(m_Index, true)) return false;
+    m_Supprime = true;
     if (premiere) {
         m_Joueur = std::move(sauve);
         m_Equipes = std::move(equipes);

@@ -29,4 +29,7 @@ private:
     // For a deleted individual, the teams that listed it.
     std::vector<CJoueurSauve> m_Equipes;
     std::vector<CBoiteSauvee> m_Boites;
+    // A run deleted the player: adding it again puts it back as it was,
+    // without the checks of a new entry.
+    bool m_Supprime = false;
 };

@@ -71,7 +71,7 @@ void CDocVantrel::NettoyerInscriptions(CJoueur& joueur) const {
 }
 
 int CDocVantrel::AjouterJoueur(int index, const CJoueur& joueur, const CDocVantrel* source,
-                               bool fusion) {
+                               bool fusion, bool verifier) {
     if (GetNbJoueurs() >= NB_JOUEURS_MAX) {
         InterfaceModele().AfficherBoite(IDS_JOUEURS_MAX, Chaine(IDS_JOUEURS_MAX));
         return -1;
@@ -81,7 +81,7 @@ int CDocVantrel::AjouterJoueur(int index, const CJoueur& joueur, const CDocVantr
         if (j >= 0) return FusionnerJoueur(j, joueur, source) ? j : -1;
     }
     if (index < 0 || index > GetNbJoueurs()) return -1;
-    if (!joueur.Verifier(VERIFIER_AJOUT, *this, -1)) return -1;
+    if (verifier && !joueur.Verifier(VERIFIER_AJOUT, *this, -1)) return -1;
 
     // Appending moves nothing: every reference names a player before it.
     const bool decaler = index < GetNbJoueurs();

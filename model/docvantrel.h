@@ -47,6 +47,10 @@ constexpr std::uint32_t COPIE_JOUEURS = 5;
 // Identifiers of documents, events and draws: 0 to 0x7FFF from the
 // program's generator.
 std::uint16_t TirerAleatoire();
+// A number no other document of this run has (the clipboard's origin).
+std::uint32_t NouveauNumeroInstance();
+
+class CDonneesPressePapiers;
 
 class CDocVantrel {
 public:
@@ -111,8 +115,12 @@ public:
     bool PeutAjouterJoueur() const { return GetNbJoueurs() < NB_JOUEURS_MAX; }
     // Inserts a copy at index (0 to the player count) and returns index;
     // with fusion, a player already there takes the given one's values and
-    // its index is returned. -1 when refused.
-    int AjouterJoueur(int index, const CJoueur& joueur, const CDocVantrel* source, bool fusion);
+    // its index is returned. -1 when refused. Without verifier the checks
+    // of a new player are skipped: a deleted player put back by undo is no
+    // new entry (a team checked before its insertion would be checked
+    // against members it names as they stand after it).
+    int AjouterJoueur(int index, const CJoueur& joueur, const CDocVantrel* source, bool fusion,
+                      bool verifier = true);
     bool ModifierJoueur(int index, const CJoueur& joueur);
     // The given player's values that are set go into player index.
     bool FusionnerJoueur(int index, const CJoueur& joueur, const CDocVantrel* source);
@@ -163,6 +171,22 @@ public:
     void SetIdentifiant(std::uint16_t identifiant) { m_Identifiant = identifiant; }
     // New identifiers for the document, its events and their draws.
     void RenouvelerIdentifiants();
+    std::uint32_t GetNumeroInstance() const { return m_Instance; }
+
+    // ---- Clipboard and working copies (copie.cpp) ----
+    // The tournament as "VTRDOC", into the data source or onto the clipboard
+    // (emptied first when asked).
+    bool CopierDocument(CDonneesPressePapiers* source, bool vider);
+    // Reads the "VTRDOC" of the data, or of the clipboard, in this
+    // document's place (normally a new, empty working copy).
+    bool CollerDocument(const CDonneesPressePapiers* donnees);
+    // Merges a working copy: players (merged into equal ones), then for one
+    // event or draw its courts, the event or draw and its boxes. False when
+    // refused (a ranking type of another name, a refused step).
+    bool FusionnerCopie(CDocVantrel& copie, int epreuve, int tableau);
+    // Commits the working copy as one undoable step with that label, or
+    // discards it; false when there is none or the commit was refused.
+    bool ValiderCopie(bool valider, std::string_view libelle);
 
     // ---- Message lines ----
     // The position 0-3 among the open tournaments, -1 when none.
@@ -286,5 +310,6 @@ private:
     CLignesMessages m_Messages;
     CListeCommandes m_Commandes;
     std::uint16_t m_Identifiant = 0;
+    std::uint32_t m_Instance = NouveauNumeroInstance();
     bool m_Modifie = false;
 };

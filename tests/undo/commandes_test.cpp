@@ -11,6 +11,7 @@
 #include "hote.h"
 #include "model/commandeboite.h"
 #include "model/commandecourt.h"
+#include "model/commandedocument.h"
 #include "model/commandeepreuve.h"
 #include "model/commandeinfos.h"
 #include "model/commandejoueur.h"
@@ -338,6 +339,37 @@ std::vector<Cas> TousLesCas() {
                            return CCommandeBoite::Deplacement("", code, d, 12, 0, 0, 11);
                        },
                        0x4000000});
+    // ---- Whole tournament ----
+    cas.push_back({"82 the listed players deleted",
+                   [](CDocVantrel& d) {
+                       CHoteUndo::Installe().m_lignes = {1, 16, 3, 9};
+                       return std::make_unique<CCommandeDocument>("", CMD_SUPPRIMER_JOUEURS_LISTES,
+                                                                  d, -1, -1);
+                   },
+                   0});
+    cas.push_back({"83 the players of the draws registered",
+                   [](CDocVantrel& d) {
+                       d.GetEpreuve(0)->NumeroterEntrees();
+                       d.InscrireJoueur(4, 0, false);
+                       d.InscrireJoueur(0, 0, false);
+                       return std::make_unique<CCommandeDocument>(
+                           "", CMD_INSCRIRE_JOUEURS_PROGRAMMES, d, 0, -1);
+                   },
+                   0});
+    cas.push_back({"84 the event's match format in every match",
+                   [](CDocVantrel& d) {
+                       d.GetEpreuve(0)->m_FormatMatch->SetCle(3);
+                       return std::make_unique<CCommandeDocument>("", CMD_MODIFIER_FORMAT_MATCHES,
+                                                                  d, 0, -1);
+                   },
+                   0});
+    for (std::uint16_t code = CMD_EFFACER_ADRESSES; code <= CMD_EFFACER_TELEPHONES; ++code)
+        cas.push_back({"clearing " + std::to_string(code) + " of listed players",
+                       [code](CDocVantrel& d) {
+                           CHoteUndo::Installe().m_lignes = {0, 3, 16};
+                           return std::make_unique<CCommandeDocument>("", code, d, -1, -1);
+                       },
+                       0x40000});
     return cas;
 }
 
@@ -366,6 +398,7 @@ TEST_F(Commandes, EachCodeUndoesAndRedoesToTheSameState) {
         doc = std::make_unique<CDocVantrel>();
         petit::Construire(*doc);
         hote.Indices();
+        hote.m_lignes.clear();
         // Some cases prepare the tournament as they make their command.
         std::unique_ptr<CCommande> commande = c.fabrique(*doc);
         const std::string avant = etat::Etat(*doc);

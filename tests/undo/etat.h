@@ -1,15 +1,20 @@
 #pragma once
 // Everything a tournament holds that a command may change, as text, so that
-// two states compare as a whole and a difference shows where it lies. The
-// planning cache, the players' list marks and current matches (all rebuilt
-// on demand) and the per-level shape of draws (not stored with them) are
-// left out.
+// two states compare as a whole and a difference shows where it lies: a
+// digest of its tournament file's bytes, then each field by name. What the
+// file does not hold (the planning cache, list marks, current matches, the
+// per-level shape of draws, the availability of days beyond the planning
+// days) is left out.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "model/archive.h"
 #include "model/docvantrel.h"
+#include "model/fichiertournoi.h"
 #include "model/tableau.h"
 #include "model/valeurstype.h"
 
@@ -67,7 +72,15 @@ inline void Tableau(std::string& s, const CTableau& t) {
     }
 }
 
-inline void Joueur(std::string& s, const CJoueur& j) {
+// Masks of the planning days only: the others are neither used nor stored.
+inline void Masques(std::string& s, const std::array<std::uint32_t, NB_JOURS_MAX>& masques,
+                    int jours) {
+    s += "dispo=";
+    for (int d = 0; d < jours; ++d)
+        s += std::to_string(masques[static_cast<std::size_t>(d)]) + ",";
+}
+
+inline void Joueur(std::string& s, const CJoueur& j, int jours) {
     Champ(s, "flags", j.m_Flags);
     Texte(s, "nom", j.m_Nom);
     Texte(s, "prenom", j.m_Prenom);
@@ -79,8 +92,8 @@ inline void Joueur(std::string& s, const CJoueur& j) {
     Champ(s, "naissance", j.m_Naissance.GetValeur());
     Classement(s, "cl", j.m_Classement);
     Classement(s, "cl2", j.m_ClassementDouble);
-    Classement(s, "cleq", j.m_ClassementEquipe);
     Champ(s, "statut", j.m_Statut);
+    Classement(s, "cleq", j.m_ClassementEquipe);
     Champ(s, "cat", j.m_Categorie.IsNul() ? -1 : j.m_Categorie->GetCode());
     Texte(s, "club", j.m_Club);
     Champ(s, "solde", j.m_Solde.GetCentimes());
@@ -94,14 +107,43 @@ inline void Joueur(std::string& s, const CJoueur& j) {
     Champ(s, "nbeq", j.m_NbEquipiers);
     for (const std::int16_t m : j.m_Equipiers)
         Champ(s, "eq", m);
-    s += "dispo=";
-    for (const std::uint32_t m : j.m_Disponibilites)
-        s += std::to_string(m) + ",";
+    Masques(s, j.m_Disponibilites, jours);
     s += '\n';
 }
 
-inline std::string Etat(const CDocVantrel& doc) {
+// The tournament file's bytes of the document.
+inline std::vector<std::uint8_t> Octets(CDocVantrel& doc) {
+    CArchiveMemoire memoire;
+    doc.Serialize(memoire);
+    return memoire.Octets();
+}
+
+inline std::string Decrire(CDocVantrel& doc);
+
+// The state as saving the tournament and opening it again gives it: the
+// dump of a document read from the tournament's file bytes, with a digest
+// of that document's own bytes. What a reading makes again (ranks in
+// groups, categories, team rankings, a group's outgoing players) is then
+// the same on both sides whatever the edits left in memory.
+inline std::string Etat(CDocVantrel& doc) {
+    CArchiveMemoire image(Octets(doc));
+    CDocVantrel lu(doc.GetTypes(), 0);
+    lu.Serialize(image);
+    return Decrire(lu);
+}
+
+inline std::string Decrire(CDocVantrel& doc) {
     std::string s;
+    // The file first: whatever it holds that the lines below miss.
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        const std::vector<std::uint8_t> octets = Octets(doc);
+        for (const std::uint8_t o : octets)
+            h = (h ^ o) * 1099511628211ull;
+        Champ(s, "fichier", static_cast<long long>(octets.size()));
+        Champ(s, "empreinte", static_cast<long long>(h >> 1));
+        s += '\n';
+    }
     Champ(s, "id", doc.GetIdentifiant());
     Texte(s, "type", doc.GetNomType());
     Champ(s, "genre", doc.m_Genre);
@@ -115,18 +157,17 @@ inline std::string Etat(const CDocVantrel& doc) {
         Texte(s, "info", t);
     Champ(s, "options", i.m_Option1 * 1000000LL + i.m_AfficherRangsPoule * 1000 + i.m_Option3);
     Champ(s, "courts", doc.m_NbCourts);
+    const int jours = NbJoursPlanning(doc.m_Infos);
     s += '\n';
     for (std::size_t c = 0; c < doc.m_Courts.size(); ++c) {
         s += "court" + std::to_string(c) + ": ";
         Texte(s, "nom", doc.m_Courts[c].m_Nom);
-        s += "dispo=";
-        for (const std::uint32_t m : doc.m_Courts[c].m_Disponibilites)
-            s += std::to_string(m) + ",";
+        Masques(s, doc.m_Courts[c].m_Disponibilites, jours);
         s += '\n';
     }
     for (int j = 0; j < doc.GetNbJoueurs(); ++j) {
         s += "joueur" + std::to_string(j) + ": ";
-        Joueur(s, *doc.GetJoueur(j));
+        Joueur(s, *doc.GetJoueur(j), jours);
     }
     for (int e = 0; e < doc.GetNbEpreuves(); ++e) {
         const CEpreuve& ep = *doc.GetEpreuve(e);

@@ -31,7 +31,7 @@ public:
     }
     IObjectFactory* ChargerType(const std::string& nom, std::uint8_t version,
                                 std::uint8_t* declaree) override {
-        if (nom != "TEST" || version > typetest::kVersion ||
+        if (m_refuserTypes || nom != "TEST" || version > typetest::kVersion ||
             m_types->SetVersion(version) != VTR_S_OK)
             return nullptr;
         if (declaree) *declaree = typetest::kVersion;
@@ -76,6 +76,8 @@ public:
 
     // The hints since the last call, cleared.
     std::vector<std::uint32_t> Indices() { return std::exchange(m_indices, {}); }
+    // The host in force.
+    static CHoteUndo& Installe() { return static_cast<CHoteUndo&>(InterfaceModele()); }
 
     IObjectFactory* m_types = nullptr;
     std::vector<std::uint32_t> m_boites;
@@ -85,6 +87,8 @@ public:
     // The player list's rows; empty means every player.
     std::vector<int> m_lignes;
     int m_rafraichissements = 0;
+    // No ranking type can be loaded (a tournament file cannot be read).
+    bool m_refuserTypes = false;
     std::map<std::string, std::vector<std::uint8_t>> m_pressePapiers;
 
 private:

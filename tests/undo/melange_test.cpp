@@ -12,6 +12,7 @@
 #include "hote.h"
 #include "model/commandeboite.h"
 #include "model/commandecourt.h"
+#include "model/commandedocument.h"
 #include "model/commandeepreuve.h"
 #include "model/commandeinfos.h"
 #include "model/commandejoueur.h"
@@ -47,7 +48,17 @@ std::unique_ptr<CCommande> Tirer(CDocVantrel& d, vtr::Random& lot, int& compteur
         const int premiere = tb->GetPremiereBoiteUtile();
         return premiere + lot.below(tb->GetNbBoites() - premiere);
     };
-    switch (lot.below(24)) {
+    // A player put into a group's player box leaves the outgoing cell of
+    // its row naming the one before, which only a reading puts right: a
+    // redo after an undo through a snapshot (read back) would then find
+    // another tournament than the first run did. Players go into cells.
+    const auto cellule = [&](int e, int t) {
+        const CTableau* tb = d.GetTableau(e, t);
+        if (!tb || !tb->IsPoule()) return boite(e, t);
+        const int n = tb->GetNbColonnes();
+        return n ? lot.below(n * n) : -1;
+    };
+    switch (lot.below(27)) {
     case 0: {
         InfosTournoi infos = d.m_Infos;
         infos.m_Debut = petit::Debut() + (lot.below(7) - 3);
@@ -63,7 +74,8 @@ std::unique_ptr<CCommande> Tirer(CDocVantrel& d, vtr::Random& lot, int& compteur
         const int i = lot.below(nj);
         CJoueur j = *d.GetJoueur(i);
         j.m_Nom = "M" + std::to_string(compteur++);
-        if (!j.m_Classement.IsNul())
+        // A team's single ranking does not survive a reading of the test type.
+        if (!j.IsEquipe())
             j.m_Classement->SetValeur(static_cast<std::int16_t>(1 + lot.below(6)), j.m_Flags);
         return std::make_unique<CCommandeJoueur>("", CMD_MODIFIER_JOUEUR, d, &j, i);
     }
@@ -131,7 +143,7 @@ std::unique_ptr<CCommande> Tirer(CDocVantrel& d, vtr::Random& lot, int& compteur
     case 12: {
         const int e = epreuve();
         const int t = tableau(e);
-        const int b = boite(e, t);
+        const int b = cellule(e, t);
         if (b < 0 || !nj) return nullptr;
         return CCommandeBoite::Joueur("", CMD_PROGRAMMER_JOUEUR, d, e, t, b, lot.below(nj),
                                       nullptr);
@@ -139,7 +151,7 @@ std::unique_ptr<CCommande> Tirer(CDocVantrel& d, vtr::Random& lot, int& compteur
     case 13: {
         const int e = epreuve();
         const int t = tableau(e);
-        const int b = boite(e, t);
+        const int b = cellule(e, t);
         if (b < 0) return nullptr;
         return std::make_unique<CCommandeBoite>("", CMD_ENLEVER_JOUEUR, d, e, t, b);
     }
@@ -181,8 +193,8 @@ std::unique_ptr<CCommande> Tirer(CDocVantrel& d, vtr::Random& lot, int& compteur
     case 17: {
         const int e = epreuve();
         const int t = tableau(e);
-        const int a = boite(e, t);
-        const int b = boite(e, t);
+        const int a = cellule(e, t);
+        const int b = cellule(e, t);
         if (a < 0 || a == b) return nullptr;
         static constexpr std::uint16_t codes[] = {CMD_DEPLACER_JOUEUR, CMD_PERMUTER_JOUEURS,
                                                   CMD_REPLACER_JOUEUR, CMD_REPERMUTER_JOUEURS};
@@ -191,7 +203,7 @@ std::unique_ptr<CCommande> Tirer(CDocVantrel& d, vtr::Random& lot, int& compteur
     case 18: {
         const int e = epreuve();
         const int t = tableau(e);
-        const int b = boite(e, t);
+        const int b = cellule(e, t);
         if (b < 0 || !nj) return nullptr;
         CBoite c(types);
         c.m_Joueur = static_cast<std::int16_t>(lot.below(nj));
@@ -210,6 +222,33 @@ std::unique_ptr<CCommande> Tirer(CDocVantrel& d, vtr::Random& lot, int& compteur
         if (!d.m_NbCourts) return nullptr;
         return std::make_unique<CCommandeCourt>(
             "", CMD_RENOMMER_COURT, d, "R" + std::to_string(compteur++), lot.below(d.m_NbCourts));
+    case 24: {
+        // Clearing or deleting listed players.
+        std::vector<int> lignes;
+        for (int j = 0; j < nj; ++j)
+            if (lot.below(6) == 0) lignes.push_back(j);
+        CHoteUndo::Installe().m_lignes = lignes.empty() ? std::vector<int>{0} : lignes;
+        const std::uint16_t code =
+            lot.below(8) == 0 ? CMD_SUPPRIMER_JOUEURS_LISTES
+                              : static_cast<std::uint16_t>(CMD_EFFACER_ADRESSES + lot.below(11));
+        return std::make_unique<CCommandeDocument>("", code, d, -1, -1);
+    }
+    case 25: {
+        const int e = epreuve();
+        if (e < 0) return nullptr;
+        return std::make_unique<CCommandeDocument>(
+            "", lot.below(2) ? CMD_INSCRIRE_JOUEURS_PROGRAMMES : CMD_MODIFIER_FORMAT_MATCHES, d, e,
+            tableau(e));
+    }
+    case 26: {
+        // Pasted players: a new one and a copy of one already there.
+        auto copie = std::make_unique<CDocVantrel>(types, std::uint16_t{1});
+        copie->m_Genre = COPIE_JOUEURS;
+        copie->AjouterJoueur(0, petit::Individu(types, 100 + compteur++), nullptr, false);
+        if (nj) copie->AjouterJoueur(1, *d.GetJoueur(lot.below(nj)), nullptr, false);
+        return std::make_unique<CCommandeDocument>("", CMD_VALIDER_COPIE, d, -1, -1,
+                                                   std::move(copie));
+    }
     default: {
         const int e = epreuve();
         const int t = tableau(e);
@@ -229,6 +268,9 @@ TEST(Melange, AHundredCommandsUndoneAndRedoneFindEveryState) {
     CHoteUndo hote;
     CDocVantrel doc;
     petit::Construire(doc);
+    // Entry numbers for the registrations from the draws.
+    for (int e = 0; e < doc.GetNbEpreuves(); ++e)
+        doc.GetEpreuve(e)->NumeroterEntrees();
     CListeCommandes& liste = doc.GetListeCommandes();
     liste.SetNbMax(CListeCommandes::NB_MAX_MAX);
     vtr::random().seed(77);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/archive.h"
 #include "model/docvantrel.h"
 
 namespace petit {
@@ -153,6 +154,13 @@ inline void Construire(CDocVantrel& doc) {
     equipes.GetBoite(1)->m_Joueur = 16;
     equipes.GetBoite(2)->m_Joueur = 17;
     doc.GetEpreuve(2)->AjouterTableau(0, equipes);
+
+    // As a tournament stands once opened: groups ranked, categories made
+    // from the birth dates.
+    CArchiveMemoire ecrit;
+    doc.Serialize(ecrit);
+    CArchiveMemoire lu(ecrit.Octets());
+    doc.Serialize(lu);
 
     doc.AfficherMessage("L0", 3, 0, 1, 2, POSITION_DOCUMENT);
     doc.AfficherMessage("L1", -1, 1, 0, -1, POSITION_DOCUMENT);
