@@ -77,6 +77,8 @@ void CDocVantrel::Lier(IObjectFactory* types, const std::string& nom, std::uint8
 }
 
 void CDocVantrel::DeleteContents() {
+    // The commands name what is about to go.
+    m_Commandes.Vider();
     m_Messages.SupprimerDocument(GetIndexDocument());
     NotifierMessages();
     m_Infos.Effacer();

@@ -31,7 +31,9 @@ public:
     }
     IObjectFactory* ChargerType(const std::string& nom, std::uint8_t version,
                                 std::uint8_t* declaree) override {
-        if (m_refuserTypes || nom != "TEST" || version > typetest::kVersion ||
+        // "AUTRE" is the same library under another name: a tournament of
+        // another ranking type.
+        if (m_refuserTypes || (nom != "TEST" && nom != "AUTRE") || version > typetest::kVersion ||
             m_types->SetVersion(version) != VTR_S_OK)
             return nullptr;
         if (declaree) *declaree = typetest::kVersion;

@@ -187,6 +187,15 @@ TEST_F(Historique, ChangingTheDepthEmptiesTheHistoryKeepingItDoesNot) {
     EXPECT_EQ(liste().GetNbCommandes(), 0);
 }
 
+TEST_F(Historique, EmptyingOrStartingATournamentEmptiesItsHistory) {
+    ASSERT_TRUE(Faire(1));
+    doc->DeleteContents();
+    EXPECT_EQ(liste().GetNbCommandes(), 0);
+    ASSERT_TRUE(Faire(2));
+    doc->OnNewDocument();
+    EXPECT_EQ(liste().GetNbCommandes(), 0);
+}
+
 TEST_F(Historique, MenuTextsFollowTheCommands) {
     CFenetreEssai fenetre;
     liste().AttacherMenus(&fenetre);
