@@ -18,8 +18,8 @@ struct JoueurExemple {
 };
 
 const JoueurExemple kJoueurs[] = {
-    {"ARNAUD", "Julien", "TC Les Pins"},    {"BERTIN", "Marc", "AS Rivi\xE8re"},
-    {"CHARRON", "Paul", "TC Les Pins"},     {"DUVAL", "Hugo", "ES Montval"},
+    {"ARNAUD", "Julien", "TC Les Pins"},  {"BERTIN", "Marc", "AS Rivi\xE8re"},
+    {"CHARRON", "Paul", "TC Les Pins"},   {"DUVAL", "Hugo", "ES Montval"},
     {"ESTIER", "Louis", "AS Rivi\xE8re"}, {"FAURE", "Th\xE9o", "ES Montval"},
 };
 constexpr int kNbJoueurs = sizeof kJoueurs / sizeof kJoueurs[0];
@@ -34,9 +34,12 @@ struct TextesType {
     const char* scores[3];
 };
 
-// The Swiss classes are those of the settings file shipped beside the types.
+// The Swiss classes are those of the settings file shipped beside the types;
+// table-tennis sets are of 21 points, the format an event starts with.
 const TextesType kTextes[] = {
-    {{"FFT", "FFTeq"}, {"15", "15/1", "15/3", "15/4", "15/5", "30"}, {"6/3 6/2", "7/5 6/4", "6/4 6/4"}},
+    {{"FFT", "FFTeq"},
+     {"15", "15/1", "15/3", "15/4", "15/5", "30"},
+     {"6/3 6/2", "7/5 6/4", "6/4 6/4"}},
     {{"Swiss", nullptr},
      {"N4 N150", "R2 4.350", "R3 3.400", "R4 2.750", "R5 2.100", "R6 1.600"},
      {"6/3 6/2", "7/5 6/4", "6/4 6/4"}},
@@ -61,8 +64,8 @@ const TextesType& TextesDe(std::string_view type) {
     throw std::runtime_error("sample tournament: no texts for type " + std::string(type));
 }
 
-void Exiger(bool ok, const char* quoi) {
-    if (!ok) throw std::runtime_error(std::string("sample tournament: ") + quoi);
+void Exiger(bool ok, const std::string& quoi) {
+    if (!ok) throw std::runtime_error("sample tournament: " + quoi);
 }
 
 CTableau Tableau(IObjectFactory* types, std::uint16_t identifiant, int colonnes, int sortants,
@@ -82,9 +85,8 @@ bool MemeTexte(const char* lu, const char* voulu) {
 
 void Classer(CJoueur& joueur, const char* classement) {
     joueur.m_Classement->SetTexte(classement, 0);
-    Exiger(!joueur.m_Classement->IsVide() &&
-               MemeTexte(joueur.m_Classement->GetTexte(), classement),
-           "ranking of the type");
+    Exiger(!joueur.m_Classement->IsVide() && MemeTexte(joueur.m_Classement->GetTexte(), classement),
+           std::string("ranking not read as written: ") + classement);
 }
 
 void Gagner(CBoite& boite, std::int16_t joueur, const char* score) {
@@ -92,7 +94,7 @@ void Gagner(CBoite& boite, std::int16_t joueur, const char* score) {
     boite.m_Score->SetTexte(score, 0, 0, 0);
     Exiger(!boite.m_Score->IsVide() && boite.m_Score->IsValide() &&
                MemeTexte(boite.m_Score->GetTexte(), score),
-           "score of the type");
+           std::string("score not read as written: ") + score);
 }
 
 void Planifier(CBoite& boite, const CDate& date, int heure, int minutes) {
