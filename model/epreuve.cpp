@@ -187,8 +187,8 @@ bool CEpreuve::ModifierTableau(int index, const CTableau& tableau) {
         if (!actuel->Redimensionner(0, 0, m_FormatMatch, nullptr)) return false;
     } else if (actuel->GetNbColonnes() != tableau.GetNbColonnes() ||
                actuel->GetNbSortants() != tableau.GetNbSortants()) {
-        if (!actuel->Redimensionner(tableau.GetNbColonnes(), tableau.GetNbSortants(),
-                                    m_FormatMatch, nullptr))
+        if (!actuel->Redimensionner(tableau.GetNbColonnes(), tableau.GetNbSortants(), m_FormatMatch,
+                                    nullptr))
             return false;
     }
     *actuel = tableau;
