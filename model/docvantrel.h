@@ -238,6 +238,11 @@ public:
     std::uint32_t m_Genre = COPIE_DOCUMENT;
     // The working copy being filled for a merge, or null.
     std::unique_ptr<CDocVantrel> m_Copie;
+    // The tournament's content becomes a copy of the other's (same ranking
+    // type): information, players, events with their draws, courts with
+    // their availability. Its lines, type, identity and kind stay; the
+    // planning is to be computed again.
+    void CopierContenu(const CDocVantrel& source);
 
 private:
     void Lier(IObjectFactory* types, const std::string& nom, std::uint8_t version,
