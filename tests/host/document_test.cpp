@@ -800,4 +800,45 @@ TEST_F(Document, ResultsReadBackThroughAFilter) {
     EXPECT_EQ(r.GetPosition(), doc->GetIndexDocument() & 7);
 }
 
+TEST_F(Document, ATournamentFileBringsItsPlayers) {
+    ajouterEpreuve(0);
+    ajouter({joueurRec("DUPONT", "Jean", "1234567", 'H')});
+    {
+        CDocVantrel autre;
+        ASSERT_TRUE(autre.AjouterEpreuve(0, CEpreuve(autre.GetTypes(), 3)));
+        for (const auto& [nom, licence] : {std::pair{"MARTIN", "7654321"}, {"DUPONT", "1234567"}}) {
+            CJoueur j(autre.GetTypes(), false);
+            j.m_Nom = nom;
+            j.m_Licence->SetTexte(licence, 0);
+            j.m_Club = "TC Autre";
+            const int k = autre.AjouterJoueur(autre.GetNbJoueurs(), j, &autre, false);
+            ASSERT_GE(k, 0);
+            autre.InscrireJoueur(k, 0, true);
+        }
+        std::string erreur;
+        ASSERT_TRUE(autre.OnSaveDocument(d.chemin("autre.vtr"), &erreur)) << erreur;
+    }
+    doc->FermerMessages();
+    EXPECT_TRUE(hote.Appels().Importer(*modele, d.chemin("autre.vtr")));
+    EXPECT_EQ(doc->m_Copie, nullptr);
+    ASSERT_EQ(doc->GetNbJoueurs(), 2);
+    // The player already there is completed, the other one added, each
+    // registered by event index.
+    EXPECT_EQ(doc->GetJoueur(0)->m_Club.Get(), "TC Autre");
+    EXPECT_EQ(doc->GetJoueur(1)->m_Nom.Get(), "MARTIN");
+    EXPECT_TRUE(doc->GetJoueur(1)->IsInscrit(0));
+    EXPECT_TRUE(doc->GetEpreuve(0) && doc->GetNbEpreuves() == 1) << "no event comes with them";
+
+    // A file that is not a tournament adds nothing and says nothing; a
+    // missing one is named.
+    d.ecrire("abime.vtr", "pas un tournoi");
+    EXPECT_FALSE(hote.Appels().Importer(*modele, d.chemin("abime.vtr")));
+    EXPECT_EQ(doc->m_Copie, nullptr);
+    EXPECT_EQ(doc->GetNbJoueurs(), 2);
+    doc->FermerMessages();
+    EXPECT_FALSE(hote.Appels().Importer(*modele, d.chemin("absent.vtr")));
+    ASSERT_EQ(textes(*doc).size(), 1u);
+    EXPECT_NE(textes(*doc)[0].find("absent.vtr"), std::string::npos);
+}
+
 } // namespace
