@@ -3,17 +3,15 @@
 // same file.
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/chargertypes.h"
 #include "model/archive.h"
 #include "model/docvantrel.h"
 #include "model/interfacemodele.h"
@@ -26,15 +24,8 @@ constexpr int kEpreuves = 12;
 
 IObjectFactory* Fabrique() {
     static IObjectFactory* f = [] {
-        setenv("VTR_TYPES_PARAM", "/nonexistent/vtrParam.ini", 1);
-        void* h = dlopen(VTR_TYPES_FR_SO, RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            std::fprintf(stderr, "%s\n", dlerror());
-            std::abort();
-        }
-        auto get = reinterpret_cast<PFN_GetObjectFactory>(dlsym(h, kGetObjectFactoryName));
-        IObjectFactory* r = nullptr;
-        if (!get || get(&r) != VTR_S_OK || r->SetVersion(2) != VTR_S_OK) std::abort();
+        IObjectFactory* r = ChargerFabrique(VTR_TYPES_FR_SO);
+        if (r->SetVersion(2) != VTR_S_OK) std::abort();
         return r;
     }();
     return f;

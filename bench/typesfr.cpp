@@ -2,32 +2,18 @@
 // French tennis library, loaded as the host loads it.
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
-#include <stdlib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "plugin-sdk/typesobjets.h"
+#include "bench/chargertypes.h"
 
 namespace {
 
 constexpr int kLot = 100000;
 
 IObjectFactory* fabrique() {
-    static IObjectFactory* f = [] {
-        setenv("VTR_TYPES_PARAM", "/nonexistent/vtrParam.ini", 1);
-        void* h = dlopen(VTR_TYPES_FR_SO, RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            std::fprintf(stderr, "%s\n", dlerror());
-            std::abort();
-        }
-        auto get = reinterpret_cast<PFN_GetObjectFactory>(dlsym(h, kGetObjectFactoryName));
-        IObjectFactory* r = nullptr;
-        if (!get || get(&r) != VTR_S_OK) std::abort();
-        return r;
-    }();
+    static IObjectFactory* f = ChargerFabrique(VTR_TYPES_FR_SO);
     return f;
 }
 

@@ -205,17 +205,22 @@ endfunction()
 # at build time by the tournament file's own writer with the plug-in's own
 # types, and compiled into the plug-in as <symbol>:
 #   vtr_tournoi_exemple(<plugin> SYMBOL <name> TYPE <name> VERSION <n>
-#                       SOURCES <the plug-in's factory> LIBS <its libraries>)
+#                       SOURCES <the plug-in's factory> LIBS <its libraries>
+#                       [DEFINITIONS <what the factory is compiled with>])
 function(vtr_tournoi_exemple plugin)
-    cmake_parse_arguments(ARG "" "SYMBOL;TYPE;VERSION" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SYMBOL;TYPE;VERSION" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
     set(gen ${plugin}_exemple)
     add_executable(${gen} ${CMAKE_SOURCE_DIR}/types/exemple/genererexemple.cpp
                    ${CMAKE_SOURCE_DIR}/types/exemple/tournoiexemple.cpp ${ARG_SOURCES})
     vtr_target_defaults(${gen})
     target_link_libraries(${gen} PRIVATE vtr_model ${ARG_LIBS})
+    if(ARG_DEFINITIONS)
+        target_compile_definitions(${gen} PRIVATE ${ARG_DEFINITIONS})
+    endif()
     # A build tool: it stays out of the program's folder.
     set_target_properties(${gen} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_SYMBOL}.vtr)
+    # Named after the plug-in: several are built in one folder.
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${plugin}_${ARG_SYMBOL}.vtr)
     set(ini ${CMAKE_SOURCE_DIR}/types/vtrParam.ini)
     add_custom_command(OUTPUT ${out}
                        COMMAND ${CMAKE_COMMAND} -E env VTR_TYPES_PARAM=${ini}

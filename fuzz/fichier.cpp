@@ -9,36 +9,16 @@
 #include "model/archive.h"
 #include "model/docvantrel.h"
 #include "model/interfacemodele.h"
-#include "tests/typetest/typetest.h"
+#include "tests/common/hotetypetest.h"
 
 namespace {
 
 // Serves the test type under its own name and under the name older files
 // get.
-class CHoteFuzz : public IInterfaceModele {
+class CHoteFuzz : public CHoteTypeTest {
 public:
-    CHoteFuzz() { typetest::CreerFabrique(&m_types); }
-    IObjectFactory* ChargerType(const std::string& nom, std::uint8_t version,
-                                std::uint8_t* declaree) override {
-        if ((nom != "TEST" && nom != "FFT") || m_types->SetVersion(version) != VTR_S_OK)
-            return nullptr;
-        if (declaree) *declaree = typetest::kVersion;
-        m_types->AddRef();
-        return m_types;
-    }
-    bool GetPremierType(std::string& nom, std::uint8_t& version) const override {
-        nom = "TEST";
-        version = typetest::kVersion;
-        return true;
-    }
-    bool GetEmplacementType(IObjectFactory* types, std::string& nom,
-                            std::uint8_t& version) const override {
-        return types == m_types && GetPremierType(nom, version);
-    }
+    CHoteFuzz() : CHoteTypeTest({"FFT"}) {}
     std::string GetCheminParametres() const override { return "/nonexistent/vantrel.ini"; }
-
-private:
-    IObjectFactory* m_types = nullptr;
 };
 
 std::vector<std::uint8_t> Ecrire(CDocVantrel& doc) {

@@ -22,9 +22,18 @@ struct Creneau {
     std::int16_t m_Boite = -1;
     CDocVantrel* m_Document = nullptr;
 
+    bool operator==(const Creneau&) const = default;
     // Null when the document no longer has it.
     CTableau* GetTableau() const;
     CBoite* GetBoite() const;
+};
+
+// A planned match its day cell had no room for: it is still planned (in
+// its box) and checked, but not shown in the planning.
+struct CreneauHorsPlanning {
+    std::int16_t m_Court = -1; // the record: the court count for no court
+    std::int16_t m_Jour = -1;
+    Creneau m_Creneau;
 };
 
 // The matches of one court on one day.

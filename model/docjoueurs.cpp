@@ -20,20 +20,8 @@ bool ClassementsDifferents(const CClassement& a, const CClassement& b) {
     return a->Comparer(b.GetObjet()) != 0;
 }
 
-// The boxes' player indices after an insertion or a deletion.
-void DecalerAjout(CTableau& t, int j) {
-    for (int b = 0; b < t.GetNbBoites(); ++b)
-        if (t.GetBoite(b)->m_Joueur >= j) ++t.GetBoite(b)->m_Joueur;
-}
-
-void DecalerSuppression(CTableau& t, int j) {
-    for (int b = 0; b < t.GetNbBoites(); ++b)
-        if (t.GetBoite(b)->m_Joueur > j) --t.GetBoite(b)->m_Joueur;
-}
-
-// A box loses its player as when the player is taken out of it: score and
-// entry number go, the planning stays. The boxes the player reached as a
-// qualifier of an earlier draw hold the same index and are emptied alike.
+// A box outside the usable ones keeps nothing of a deleted player either
+// (the draw's own removal works on usable boxes only).
 void Enlever(CBoite& boite) {
     boite.m_Joueur = -1;
     boite.m_NumeroEntree = 0;
@@ -88,7 +76,7 @@ int CDocVantrel::AjouterJoueur(int index, const CJoueur& joueur, const CDocVantr
     if (decaler)
         for (const auto& epreuve : m_Epreuves)
             for (int t = 0; t < epreuve->GetNbTableaux(); ++t)
-                DecalerAjout(*epreuve->GetTableau(t), index);
+                epreuve->GetTableau(t)->DecalerJoueursAjout(index);
 
     auto copie = std::make_unique<CJoueur>(joueur);
     copie->m_DateModif = CDate::Aujourdhui();
@@ -195,9 +183,8 @@ bool CDocVantrel::FusionnerJoueur(int index, const CJoueur& entrant, const CDocV
 bool CDocVantrel::SupprimerJoueur(int j, bool verifier) {
     if (!GetJoueur(j)) return false;
     if (verifier) {
-        // A locked draw holds played matches. A qualifier stands in the
-        // draw that sent it and in the one that took it in, so a lock on
-        // either refuses, as the draw's own removal check would.
+        // A locked draw holds played matches; the draw's removal check also
+        // refuses a qualifier whose next draw cannot give it up.
         for (int e = 0; e < GetNbEpreuves(); ++e) {
             const CEpreuve& epreuve = *m_Epreuves[static_cast<std::size_t>(e)];
             for (int t = 0; t < epreuve.GetNbTableaux(); ++t) {
@@ -205,7 +192,7 @@ bool CDocVantrel::SupprimerJoueur(int j, bool verifier) {
                 for (int b = tableau.GetPremiereBoiteUtile(); b >= 0 && b < tableau.GetNbBoites();
                      ++b) {
                     if (tableau.GetBoite(b)->m_Joueur != j) continue;
-                    if (tableau.m_Verrouille) {
+                    if (tableau.m_Verrouille || !tableau.TesterEnleverJoueur(b, true)) {
                         AfficherMessageId(IDS_SUPPRESSION_IMPOSSIBLE, -1, e, t, b,
                                           POSITION_DOCUMENT);
                         return false;
@@ -219,8 +206,9 @@ bool CDocVantrel::SupprimerJoueur(int j, bool verifier) {
         for (int t = 0; t < epreuve->GetNbTableaux(); ++t) {
             CTableau& tableau = *epreuve->GetTableau(t);
             for (int b = 0; b < tableau.GetNbBoites(); ++b) {
-                CBoite& boite = *tableau.GetBoite(b);
-                if (boite.m_Joueur == j) Enlever(boite);
+                if (tableau.GetBoite(b)->m_Joueur != j) continue;
+                if (!tableau.IsBoiteValide(b) || !tableau.EnleverJoueur(b, true))
+                    Enlever(*tableau.GetBoite(b));
             }
         }
     }
@@ -240,7 +228,7 @@ bool CDocVantrel::SupprimerJoueur(int j, bool verifier) {
 
     for (const auto& epreuve : m_Epreuves)
         for (int t = 0; t < epreuve->GetNbTableaux(); ++t)
-            DecalerSuppression(*epreuve->GetTableau(t), j);
+            epreuve->GetTableau(t)->DecalerJoueursSuppression(j);
     for (const auto& equipe : m_Joueurs) {
         if (!equipe->IsEquipe()) continue;
         for (int i = 0; i < equipe->m_NbEquipiers; ++i) {

@@ -17,6 +17,7 @@ namespace {
 constexpr std::uint32_t IDS_COURTS_MAX = 2061;
 constexpr std::uint32_t IDS_CRENEAU_RECOUVRE = 2083;
 constexpr std::uint32_t IDS_COURT_MANQUANT = 2087;
+constexpr std::uint32_t IDS_HORS_PLANNING = 2143;
 constexpr std::uint32_t IDS_SUPPRIMER_COURT = 5040;
 
 // Every planned-match box of a draw: from the first usable box, a group's
@@ -40,6 +41,16 @@ template <class Action> void PourBoitesAvecCourt(CDocVantrel& document, Action a
     }
 }
 
+// "Vendredi 1 Mars": the day of a planned match in the planning's lines.
+std::string TexteJour(const CDate& date) {
+    std::string texte = date.GetNomJour();
+    texte += ' ';
+    vtr::AjouterEntier(texte, date.GetJour());
+    texte += ' ';
+    texte += date.GetNomMois();
+    return texte;
+}
+
 } // namespace
 
 int CDocVantrel::CalculerNbJours() {
@@ -54,6 +65,18 @@ int CDocVantrel::CalculerNbJours() {
 }
 
 void CDocVantrel::ConstruirePlanning() {
+    Construire(true);
+}
+
+void CDocVantrel::Planifier(int court, int jour, const Creneau& creneau) {
+    CreneauxJour& cellule =
+        m_Courts[static_cast<std::size_t>(court)].m_Planning[static_cast<std::size_t>(jour)];
+    if (!cellule.Ajouter(creneau))
+        m_HorsPlanning.push_back(
+            {static_cast<std::int16_t>(court), static_cast<std::int16_t>(jour), creneau});
+}
+
+void CDocVantrel::Construire(bool signaler) {
     if (m_PlanningValide) return;
     CalculerNbJours();
     for (int e = 0; e < GetNbEpreuves(); ++e) {
@@ -68,10 +91,9 @@ void CDocVantrel::ConstruirePlanning() {
                     // A court the tournament no longer has is no place.
                     const int court = boite.m_Court == -1 ? m_NbCourts : boite.m_Court;
                     if (jour >= 0 && jour < m_NbJours && court >= 0 && court <= m_NbCourts)
-                        m_Courts[static_cast<std::size_t>(court)]
-                            .m_Planning[static_cast<std::size_t>(jour)]
-                            .Ajouter({static_cast<std::int16_t>(e), static_cast<std::int16_t>(t),
-                                      static_cast<std::int16_t>(b), this});
+                        Planifier(court, jour,
+                                  {static_cast<std::int16_t>(e), static_cast<std::int16_t>(t),
+                                   static_cast<std::int16_t>(b), this});
                 }
                 if (tableau.IsMatchJoue(b)) return;
                 for (const int source : {tableau.GetBoiteJoueur1(b), tableau.GetBoiteJoueur2(b)})
@@ -87,7 +109,41 @@ void CDocVantrel::ConstruirePlanning() {
         const CDocVantrel* autre = hote.GetDocument(n);
         if (autre && autre != this) FusionnerPlanning(*autre);
     }
+    // Valid before the lines: a view they refresh may ask for the cache.
     m_PlanningValide = true;
+
+    std::vector<Creneau> signales;
+    signales.reserve(m_HorsPlanning.size());
+    for (const CreneauHorsPlanning& hors : m_HorsPlanning) {
+        const bool deja = std::find(m_HorsPlanningSignales.begin(), m_HorsPlanningSignales.end(),
+                                    hors.m_Creneau) != m_HorsPlanningSignales.end();
+        if (signaler && !deja) SignalerHorsPlanning(hors);
+        signales.push_back(hors.m_Creneau);
+    }
+    m_HorsPlanningSignales = std::move(signales);
+}
+
+void CDocVantrel::SignalerHorsPlanning(const CreneauHorsPlanning& hors) {
+    const Creneau& c = hors.m_Creneau;
+    const CBoite* boite = c.GetBoite();
+    if (!boite) return;
+    const int position = c.m_Document ? c.m_Document->GetIndexDocument() : -1;
+    AfficherMessage(ChargerChaineFormat2(IDS_HORS_PLANNING, TexteJour(boite->m_Date),
+                                         boite->m_Heure.GetTexte()),
+                    -1, c.m_Epreuve, c.m_Tableau, c.m_Boite, position);
+}
+
+std::vector<Creneau> CDocVantrel::GetCreneaux(int court, int jour) const {
+    std::vector<Creneau> creneaux;
+    if (court < 0 || court >= NB_ENREGISTREMENTS_COURTS || jour < 0 || jour >= NB_JOURS_MAX)
+        return creneaux;
+    const CreneauxJour& cellule =
+        m_Courts[static_cast<std::size_t>(court)].m_Planning[static_cast<std::size_t>(jour)];
+    const int nb = std::clamp<int>(cellule.m_Nb, 0, CreneauxJour::NB_CRENEAUX_MAX);
+    creneaux.assign(cellule.m_Creneaux.begin(), cellule.m_Creneaux.begin() + nb);
+    for (const CreneauHorsPlanning& hors : m_HorsPlanning)
+        if (hors.m_Court == court && hors.m_Jour == jour) creneaux.push_back(hors.m_Creneau);
+    return creneaux;
 }
 
 void CDocVantrel::FusionnerPlanning(const CDocVantrel& autre) {
@@ -106,11 +162,11 @@ void CDocVantrel::FusionnerPlanning(const CDocVantrel& autre) {
                 const std::string& nom =
                     autre.m_Courts[static_cast<std::size_t>(boite.m_Court)].m_Nom;
                 for (int c = 0; c < m_NbCourts; ++c) {
-                    CCourt& court = m_Courts[static_cast<std::size_t>(c)];
-                    if (!vtr::equalsNoCase1252(court.m_Nom, nom)) continue;
-                    court.m_Planning[static_cast<std::size_t>(jour)].Ajouter(
-                        {static_cast<std::int16_t>(e), static_cast<std::int16_t>(t),
-                         static_cast<std::int16_t>(b), const_cast<CDocVantrel*>(&autre)});
+                    if (!vtr::equalsNoCase1252(m_Courts[static_cast<std::size_t>(c)].m_Nom, nom))
+                        continue;
+                    Planifier(c, jour,
+                              {static_cast<std::int16_t>(e), static_cast<std::int16_t>(t),
+                               static_cast<std::int16_t>(b), const_cast<CDocVantrel*>(&autre)});
                     break;
                 }
             });
@@ -210,9 +266,11 @@ void CDocVantrel::EchangerInfos(InfosTournoi& infos) {
             for (int d = nouveaux - 1; d >= 0; --d)
                 jour(d);
     };
+    // Without days on either side nothing says where the days went: the
+    // masks stay as they are, so that dates put back find them again.
+    if (anciens == 0 || nouveaux == 0) return;
     // Both day counts above 0 mean four complete dates.
-    const bool suivre =
-        anciens > 0 && nouveaux > 0 && !(fin(m_Infos) < ancienDebut) && !(ancienneFin < debut);
+    const bool suivre = !(fin(m_Infos) < ancienDebut) && !(ancienneFin < debut);
     const int decalage = suivre ? debut.GetEcart(ancienDebut) : 0;
     const auto appliquer = [&](std::array<std::uint32_t, NB_JOURS_MAX>& masques) {
         if (suivre)
@@ -227,40 +285,41 @@ void CDocVantrel::EchangerInfos(InfosTournoi& infos) {
 }
 
 bool CDocVantrel::VerifierPlanning(int jour) {
-    ConstruirePlanning();
+    // Every match left out of a cell is a finding here, not a second line.
+    Construire(false);
     bool resultat = true;
     const int duree = InterfaceModele().GetDureeMatch(*this);
     for (int d = 0; d < m_NbJours; ++d) {
         if (jour != -1 && jour != d) continue;
         for (int c = 0; c <= m_NbCourts; ++c) {
-            const CreneauxJour& cellule =
-                m_Courts[static_cast<std::size_t>(c)].m_Planning[static_cast<std::size_t>(d)];
-            const int nb = std::min<int>(cellule.m_Nb, CreneauxJour::NB_CRENEAUX_MAX);
-            for (int i = 0; i < nb; ++i) {
-                const Creneau& premier = cellule.m_Creneaux[static_cast<std::size_t>(i)];
+            // The matches a full cell left out overlap like the others.
+            const std::vector<Creneau> creneaux = GetCreneaux(c, d);
+            const std::size_t nb = creneaux.size();
+            for (std::size_t i = 0; i < nb; ++i) {
+                const Creneau& premier = creneaux[i];
                 const CBoite* a = premier.GetBoite();
                 if (!a) continue;
-                for (int k = i + 1; k < nb; ++k) {
-                    const Creneau& second = cellule.m_Creneaux[static_cast<std::size_t>(k)];
+                for (std::size_t k = i + 1; k < nb; ++k) {
+                    const Creneau& second = creneaux[k];
                     const CBoite* b = second.GetBoite();
                     if (!b || std::abs(a->m_Heure.GetValeur() - b->m_Heure.GetValeur()) >= duree)
                         continue;
                     const bool autre = premier.m_Document != this;
                     const Creneau& cite = autre ? second : premier;
                     const CBoite& boite = autre ? *b : *a;
-                    std::string date = a->m_Date.GetNomJour();
-                    date += ' ';
-                    vtr::AjouterEntier(date, a->m_Date.GetJour());
-                    date += ' ';
-                    date += a->m_Date.GetNomMois();
                     const int position = cite.m_Document ? cite.m_Document->GetIndexDocument() : -1;
-                    AfficherMessage(
-                        ChargerChaineFormat2(IDS_CRENEAU_RECOUVRE, date, boite.m_Heure.GetTexte()),
-                        -1, cite.m_Epreuve, cite.m_Tableau, cite.m_Boite, position);
+                    AfficherMessage(ChargerChaineFormat2(IDS_CRENEAU_RECOUVRE, TexteJour(a->m_Date),
+                                                         boite.m_Heure.GetTexte()),
+                                    -1, cite.m_Epreuve, cite.m_Tableau, cite.m_Boite, position);
                     resultat = false;
                 }
             }
         }
+    }
+    for (const CreneauHorsPlanning& hors : m_HorsPlanning) {
+        if (jour != -1 && jour != hors.m_Jour) continue;
+        SignalerHorsPlanning(hors);
+        resultat = false;
     }
     if (m_NbCourts > 0) {
         for (int e = 0; e < GetNbEpreuves(); ++e) {

@@ -87,6 +87,7 @@ void CDocVantrel::DeleteContents() {
     m_Joueurs.clear();
     m_NbJours = 0;
     InvaliderPlanning();
+    m_HorsPlanningSignales.clear();
     // The box clipboard names boxes by index: they would no longer be ours.
     InterfaceModele().ViderPressePapiersBoite();
 }
@@ -246,6 +247,7 @@ void CDocVantrel::InvaliderPlanning() {
     m_PlanningValide = false;
     for (CCourt& court : m_Courts)
         court.ViderPlanning();
+    m_HorsPlanning.clear();
     for (const auto& joueur : m_Joueurs)
         joueur->m_MatchCourant.Effacer();
 }

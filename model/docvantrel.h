@@ -236,8 +236,15 @@ public:
     // 1 to 42, else 0. The cache becomes invalid.
     int CalculerNbJours();
     // Rebuilds the cache of the planned matches of this tournament and of
-    // the other open ones, unless it is valid.
+    // the other open ones, unless it is valid. A cell holds 16 matches; a
+    // match that finds its cell full is kept aside and reported by a line
+    // (once, while it stays out).
     void ConstruirePlanning();
+    // The matches the cache had no room for (valid with the cache).
+    const std::vector<CreneauHorsPlanning>& GetHorsPlanning() const { return m_HorsPlanning; }
+    // Every planned match of a court record and day: the cell's, then those
+    // it had no room for. The cache must be built.
+    std::vector<Creneau> GetCreneaux(int court, int jour) const;
     // Adds the matches another open tournament plans on courts of the same
     // names, on this tournament's days.
     void FusionnerPlanning(const CDocVantrel& autre);
@@ -255,8 +262,9 @@ public:
     // The general information and the given one change places; the courts'
     // and players' availability follows the days to their new dates.
     void EchangerInfos(InfosTournoi& infos);
-    // Overlapping matches of a day (or every day, -1) and planned matches
-    // without a court; true when nothing was reported.
+    // Overlapping matches of a day (or every day, -1), matches left out of
+    // a full day cell and planned matches without a court; true when
+    // nothing was reported.
     bool VerifierPlanning(int jour);
     // The cache no longer holds: it is emptied, and so are the players'
     // current matches.
@@ -274,6 +282,11 @@ public:
     std::uint32_t m_Genre = COPIE_DOCUMENT;
     // The working copy being filled for a merge, or null.
     std::unique_ptr<CDocVantrel> m_Copie;
+    // The tournament's content becomes a copy of the other's (same ranking
+    // type): information, players, events with their draws, courts with
+    // their availability. Its lines, type, identity and kind stay; the
+    // planning is to be computed again.
+    void CopierContenu(const CDocVantrel& source);
 
 private:
     void EcrireDocument(CArchiveVtr& ar);
@@ -297,6 +310,12 @@ private:
     // Registrations in events the tournament does not have are cleared.
     void NettoyerInscriptions(CJoueur& joueur) const;
     void RecalculerEquipesDe(int joueur);
+    // The cache is built; with signaler, matches newly left out of a full
+    // cell get a line, else they only count as told.
+    void Construire(bool signaler);
+    // A match into its cell, or aside when the cell is full.
+    void Planifier(int court, int jour, const Creneau& creneau);
+    void SignalerHorsPlanning(const CreneauHorsPlanning& hors);
 
     std::vector<std::unique_ptr<CJoueur>> m_Joueurs;
     std::vector<std::unique_ptr<CEpreuve>> m_Epreuves;
@@ -308,6 +327,9 @@ private:
     std::string m_CheminRecuperation;
     std::unique_ptr<CEpreuve> m_DefautsEpreuve;
     CLignesMessages m_Messages;
+    std::vector<CreneauHorsPlanning> m_HorsPlanning;
+    // Those already told, so that each rebuild does not tell them again.
+    std::vector<Creneau> m_HorsPlanningSignales;
     CListeCommandes m_Commandes;
     std::uint16_t m_Identifiant = 0;
     std::uint32_t m_Instance = NouveauNumeroInstance();

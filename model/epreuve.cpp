@@ -174,90 +174,23 @@ bool CEpreuve::NumeroterEntrees() {
     return true;
 }
 
-namespace {
-
-// The draws of the group of draws that begins at premier.
-template <class Action> void PourGroupe(CTableau* premier, Action action) {
-    for (CTableau* t = premier; t; t = t->m_Suivant) {
-        if (t != premier && !t->m_Suite) break;
-        action(*t);
-    }
-}
-
-CTableau* DebutGroupe(CTableau* tableau) {
-    while (tableau && tableau->m_Suite && tableau->m_Precedent)
-        tableau = tableau->m_Precedent;
-    return tableau;
-}
-
-// The draw that receives the qualifiers of the draw's group.
-CTableau* TableauSuivant(CTableau& tableau) {
-    CTableau* dernier = GetDernierTableauGroupe(&tableau);
-    return dernier ? dernier->m_Suivant : nullptr;
-}
-
-// The qualifiers a draw sends on leave the draw that receives them.
-void LibererSortants(CTableau& tableau) {
-    CTableau* suivant = TableauSuivant(tableau);
-    if (!suivant) return;
-    for (int b = tableau.GetPremiereBoiteUtile(); b >= 0 && b < tableau.GetNbBoites(); ++b) {
-        const CBoite& sortant = *tableau.GetBoite(b);
-        const int n = sortant.GetQualifieSortant();
-        if (n <= 0 || sortant.m_Joueur == -1) continue;
-        PourGroupe(suivant, [&](CTableau& t) {
-            for (int i = t.GetPremiereBoiteUtile(); i >= 0 && i < t.GetNbBoites(); ++i) {
-                CBoite& entrant = *t.GetBoite(i);
-                if (entrant.GetQualifieEntrant() != n || entrant.m_Joueur != sortant.m_Joueur)
-                    continue;
-                entrant.m_Joueur = -1;
-                entrant.m_NumeroEntree = 0;
-                EffacerType(entrant.m_Score);
-            }
-        });
-    }
-}
-
-void PlacerJoueur(CBoite& boite, std::int16_t joueur) {
-    boite.m_Joueur = joueur;
-    boite.m_NumeroEntree = 0;
-    EffacerType(boite.m_Score);
-    boite.SetRangPoule(0);
-}
-
-// An incoming qualifier in a group's player box: numbered ones take the
-// player that the previous group sends under that number; a number the
-// group already has leaves the box without mark.
-bool PlacerQualifieEntrant(CTableau& poule, int b, int n) {
-    CBoite& boite = *poule.GetBoite(b);
-    if (n > 0) {
-        if (CTableau* precedent = poule.GetGroupePrecedent()) {
-            std::int16_t joueur = -1;
-            PourGroupe(precedent, [&](CTableau& t) {
-                for (int i = t.GetPremiereBoiteUtile(); i >= 0 && i < t.GetNbBoites(); ++i)
-                    if (joueur == -1 && t.GetBoite(i)->GetQualifieSortant() == n)
-                        joueur = t.GetBoite(i)->m_Joueur;
-            });
-            if (joueur != -1) PlacerJoueur(boite, joueur);
-        }
-        bool pris = false;
-        PourGroupe(DebutGroupe(&poule), [&](CTableau& t) {
-            for (int i = 0; i < t.GetNbBoites(); ++i)
-                if (t.GetBoite(i) != &boite && t.GetBoite(i)->GetQualifieEntrant() == n)
-                    pris = true;
-        });
-        if (pris) return true;
-    }
-    return boite.SetQualifieEntrant(n);
-}
-
-} // namespace
-
 bool CEpreuve::ModifierTableau(int index, const CTableau& tableau) {
     CTableau* actuel = GetTableau(index);
     if (!actuel) return false;
     if (CTableau::CalculerNbBoites(tableau.GetType(), tableau.GetNbColonnes(),
                                    tableau.GetNbSortants()) != tableau.GetNbBoites())
         return false;
+    // The resize gives up the outgoing places that the new shape loses, so
+    // that the next draw does not keep their players. A change between a
+    // knock-out draw and a group replaces every box: all places go.
+    if (actuel->IsPoule() != tableau.IsPoule()) {
+        if (!actuel->Redimensionner(0, 0, m_FormatMatch, nullptr)) return false;
+    } else if (actuel->GetNbColonnes() != tableau.GetNbColonnes() ||
+               actuel->GetNbSortants() != tableau.GetNbSortants()) {
+        if (!actuel->Redimensionner(tableau.GetNbColonnes(), tableau.GetNbSortants(), m_FormatMatch,
+                                    nullptr))
+            return false;
+    }
     *actuel = tableau;
     RelierTableaux();
     actuel->m_DateModif = CDate::Aujourdhui();
@@ -267,7 +200,8 @@ bool CEpreuve::ModifierTableau(int index, const CTableau& tableau) {
 bool CEpreuve::SupprimerTableau(int index) {
     CTableau* tableau = GetTableau(index);
     if (!tableau) return false;
-    LibererSortants(*tableau);
+    // Emptied first: the qualifiers it sent on leave the draw that took them.
+    if (!tableau->Redimensionner(0, 0, CFormatMatch(m_Types, 0), nullptr)) return false;
     m_Tableaux.erase(m_Tableaux.begin() + index);
     RelierTableaux();
     return true;
@@ -286,6 +220,8 @@ int CEpreuve::CreerPoules(const CDocVantrel& document, int index,
     for (int i = 0; i < groupes; ++i) {
         if (!AjouterTableau(index + i, modele)) return i;
         CTableau& poule = *GetTableau(index + i);
+        // Before the placement: qualifiers are looked up in the group
+        // before the whole group of groups.
         if (i > 0) poule.m_Suite = true;
         if (poule.GetNbBoites() != n * (n + 1)) return i;
         for (int k = 0; k < n; ++k) {
@@ -294,21 +230,32 @@ int CEpreuve::CreerPoules(const CDocVantrel& document, int index,
             const int b = n * n + n - 1 - k;
             const std::int16_t entree = entrees[static_cast<std::size_t>(e)];
             if (entree >= 0) {
-                if (!document.GetJoueur(entree)) return i;
-                PlacerJoueur(*poule.GetBoite(b), entree);
+                if (!document.GetJoueur(entree) || !poule.SetJoueur(b, entree)) return i;
             } else {
                 const int qualifie = entree == QUALIFIE_NON_NUMEROTE ? -1 : -entree;
-                if (qualifie > BOITE_NUMERO_MAX || !PlacerQualifieEntrant(poule, b, qualifie))
-                    return i;
+                if (!poule.SetQualifieEntrant(b, qualifie, -1)) return i;
             }
         }
         // Seed numbers hold in five bits: later groups get none.
-        if (i + 1 <= BOITE_NUMERO_MAX) poule.GetBoite(n * n + n - 1)->SetTeteSerie(i + 1);
+        if (i + 1 <= BOITE_NUMERO_MAX) poule.SetTeteSerie(n * n + n - 1, i + 1);
     }
     return groupes;
 }
 
-bool CEpreuve::Verifier(CDocVantrel& document, int e) const {
+bool CEpreuve::VerifierSuite(CDocVantrel& document, int e, int tableau) {
+    const int premier = GetDebutSuite(tableau);
+    if (premier < 0) return false;
+    NumeroterEntrees();
+    bool resultat = true;
+    for (int t = premier; t < GetNbTableaux(); ++t) {
+        CTableau& draw = *GetTableau(t);
+        if (t > premier && !draw.m_Suite) break;
+        if (!draw.Verifier(document, e, t)) resultat = false;
+    }
+    return resultat;
+}
+
+bool CEpreuve::Verifier(CDocVantrel& document, int e) {
     bool resultat = true;
     const auto message = [&](std::uint32_t id, int joueur, bool echec) {
         document.AfficherMessageId(id, joueur, e, -1, -1, POSITION_DOCUMENT);
@@ -356,9 +303,14 @@ bool CEpreuve::Verifier(CDocVantrel& document, int e) const {
         (!m_Fin.IsVide() && !infos.m_Fin.IsVide() && m_Fin > infos.m_Fin))
         message(IDS_DATES_HORS_TOURNOI, -1, true);
 
+    // The draws' checks read the entry numbers.
+    NumeroterEntrees();
     int finals = 0;
-    for (const auto& tableau : m_Tableaux)
-        if (tableau->GetType() == TABLEAU_FINAL) ++finals;
+    for (int t = 0; t < GetNbTableaux(); ++t) {
+        CTableau& tableau = *GetTableau(t);
+        if (!tableau.Verifier(document, e, t)) resultat = false;
+        if (tableau.GetType() == TABLEAU_FINAL) ++finals;
+    }
     if (!m_Consolation && !IsEquipe() && !m_Tableaux.empty()) {
         if (finals == 0) message(IDS_TABLEAU_FINAL_MANQUANT, -1, true);
         if (finals > 1) message(IDS_PLUSIEURS_TABLEAUX_FINALS, -1, true);

@@ -73,10 +73,13 @@ public:
     // Inserts a copy of the model at index (0 to the draw count), linked to
     // its neighbours; refused at 63 draws (message 2062).
     bool AjouterTableau(int index, const CTableau& modele);
-    // Replaces a draw's settings and boxes by those of the given draw (of
-    // the same kind: boxes as many as its size needs); false otherwise.
+    // Replaces a draw's settings and boxes by those of the given draw (boxes
+    // as many as its size needs); false otherwise, or when the draw cannot
+    // take the new shape. A shape that loses outgoing places takes their
+    // players out of the next draw.
     bool ModifierTableau(int index, const CTableau& tableau);
     // Deletes a draw; the qualifiers it sent on leave the next draw first.
+    // False when it cannot be emptied.
     bool SupprimerTableau(int index);
     // Round-robin groups of the model's size inserted from index, the
     // entries (players, or incoming qualifiers: -n for number n, -999 for
@@ -87,7 +90,11 @@ public:
     // Checks the event's rules of entry, its registered players and its
     // dates with message lines; true when nothing failed. e is the event's
     // index, -1 to check the players of every event against it.
-    bool Verifier(CDocVantrel& document, int e) const;
+    // Each draw is checked too (the entries numbered first).
+    bool Verifier(CDocVantrel& document, int e);
+    // The check of every draw of the group of draws that holds draw
+    // tableau; true when none fails.
+    bool VerifierSuite(CDocVantrel& document, int e, int tableau);
 
     // Gives every box that holds a player its entry order: the first box
     // met (each draw from its last box down) a positive number, the later

@@ -79,6 +79,19 @@ void lirePolice(const CFichierIni& ini, std::string_view cle, CPolice& police, i
     police.nom = std::string(nom.substr(0, CPolice::kNomMax));
 }
 
+CPolice policeArial(int points) {
+    CPolice p;
+    p.hauteur = -points;
+    p.graisse = VTR_GRAISSE_NORMALE;
+    p.famille = VTR_FAMILLE_SWISS;
+    p.nom = "Arial";
+    return p;
+}
+
+void lirePoliceArial(const CFichierIni& ini, std::string_view cle, CPolice& police, int points) {
+    lirePolice(ini, cle, police, points, VTR_GRAISSE_NORMALE, VTR_FAMILLE_SWISS, "Arial");
+}
+
 VtrStylo versSurface(const CStylo& stylo) {
     VtrStylo s;
     // A user-defined pattern has no description here: it draws solid.

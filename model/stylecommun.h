@@ -33,6 +33,11 @@ void lireStylo(const CFichierIni& ini, std::string_view cle, CStylo& stylo, int 
                std::uint32_t couleur);
 void lirePolice(const CFichierIni& ini, std::string_view cle, CPolice& police, int points,
                 int graisse, int famille, std::string_view nom);
+// The styles' fonts are all normal Arial, Swiss family: the default of n
+// points before any surface (the height is minus the points), and the
+// read that falls back to it.
+CPolice policeArial(int points);
+void lirePoliceArial(const CFichierIni& ini, std::string_view cle, CPolice& police, int points);
 // A pair in the store's units, each value held between min (device units)
 // and kMesureMax tenths converted to those units.
 VtrTaille lirePaire(const CFichierIni& ini, std::string_view cle, int defautX, int defautY,

@@ -5,19 +5,7 @@
 
 namespace {
 
-constexpr const char* kArial = "Arial";
-constexpr int kSwiss = VTR_FAMILLE_SWISS;
-constexpr int kNormal = VTR_GRAISSE_NORMALE;
 constexpr int kMinutesJour = 24 * 60;
-
-CPolice policeDefaut(int points) {
-    CPolice p;
-    p.hauteur = -points;
-    p.graisse = kNormal;
-    p.famille = kSwiss;
-    p.nom = kArial;
-    return p;
-}
 
 // The field keeps its value for 0 and for what is out of [min, max].
 void lireMinutes(const CFichierIni& ini, std::string_view cle, int& champ, int min, int max) {
@@ -36,9 +24,10 @@ CStylePlanning::CStylePlanning()
       m_ColRef(GetCouleurSysteme(COULEUR_TEXTE_FENETRE)),
       m_PenLigne{STYLO_PLEIN, 0, GetCouleurSysteme(COULEUR_TEXTE_FENETRE)},
       m_PenPointille{STYLO_POINTILLE, 0, GetCouleurSysteme(COULEUR_TEXTE_FENETRE)},
-      m_FontTitre(policeDefaut(14)), m_FontLegende(policeDefaut(10)),
-      m_FontJoueur(policeDefaut(10)), m_FontEpreuve(policeDefaut(8)),
-      m_FontRef(policeDefaut(8)), m_SizMarge{20, 20}, m_SizLegende{80, 38}, m_SizCreneau{254, 74},
+      m_FontTitre(style::policeArial(14)), m_FontLegende(style::policeArial(10)),
+      m_FontJoueur(style::policeArial(10)), m_FontEpreuve(style::policeArial(8)),
+      m_FontRef(style::policeArial(8)), m_SizMarge{20, 20}, m_SizLegende{80, 38}, m_SizCreneau{254,
+                                                                                               74},
       m_bfJoueur(0x4200006), m_Debut(8 * 60), m_Fin(22 * 60 + 30), m_Step(15), m_Duree(90) {}
 
 bool CStylePlanning::Charger(CFichierIni& ini, std::string_view section,
@@ -55,11 +44,11 @@ bool CStylePlanning::Charger(CFichierIni& ini, std::string_view section,
     style::lireHexa(ini, "col_Ref", m_ColRef, texte);
     style::lireStylo(ini, "hpen_Ligne", m_PenLigne, STYLO_PLEIN, 0, texte);
     style::lireStylo(ini, "hpen_Pointille", m_PenPointille, STYLO_POINTILLE, 0, texte);
-    style::lirePolice(ini, "hfont_Titre", m_FontTitre, 14, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Legende", m_FontLegende, 10, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Joueur", m_FontJoueur, 10, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Epreuve", m_FontEpreuve, 8, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Ref", m_FontRef, 8, kNormal, kSwiss, kArial);
+    style::lirePoliceArial(ini, "hfont_Titre", m_FontTitre, 14);
+    style::lirePoliceArial(ini, "hfont_Legende", m_FontLegende, 10);
+    style::lirePoliceArial(ini, "hfont_Joueur", m_FontJoueur, 10);
+    style::lirePoliceArial(ini, "hfont_Epreuve", m_FontEpreuve, 8);
+    style::lirePoliceArial(ini, "hfont_Ref", m_FontRef, 8);
     m_SizMarge = style::lirePaire(ini, "siz_Marge", 20, 20, 0);
     m_SizLegende = style::lirePaire(ini, "siz_Legende", 80, 38, 0);
     m_SizCreneau = style::lirePaire(ini, "siz_Creneau", 254, 74, 1);

@@ -3,24 +3,6 @@
 #include "model/couleurssysteme.h"
 #include "model/stylecommun.h"
 
-namespace {
-
-constexpr const char* kArial = "Arial";
-constexpr int kSwiss = VTR_FAMILLE_SWISS;
-constexpr int kNormal = VTR_GRAISSE_NORMALE;
-
-// Fonts of the defaults, before any surface: the height is minus the points.
-CPolice policeDefaut(int points) {
-    CPolice p;
-    p.hauteur = -points;
-    p.graisse = kNormal;
-    p.famille = kSwiss;
-    p.nom = kArial;
-    return p;
-}
-
-} // namespace
-
 CStyleTableau::CStyleTableau()
     : m_ColJoueur(GetCouleurSysteme(COULEUR_TEXTE_FENETRE)), m_ColJoueurEntrant(0xFF0000),
       m_ColInfoEntrant(0xFF0000), m_ColScore(GetCouleurSysteme(COULEUR_TEXTE_FENETRE)),
@@ -32,11 +14,13 @@ CStyleTableau::CStyleTableau()
       m_ColRef(GetCouleurSysteme(COULEUR_TEXTE_FENETRE)),
       m_PenLigne{STYLO_POINTILLE, 0, GetCouleurSysteme(COULEUR_TEXTE_GRIS)},
       m_PenLigneLock{STYLO_PLEIN, 0, GetCouleurSysteme(COULEUR_TEXTE_FENETRE)},
-      m_FontJoueur(policeDefaut(10)), m_FontScore(policeDefaut(8)), m_FontOrdre(policeDefaut(8)),
-      m_FontQualifie(policeDefaut(10)), m_FontTitre(policeDefaut(14)),
-      m_FontRef(policeDefaut(8)), m_SizMarge{42, 11}, m_SizBoite{347, 85}, m_SizMatch{347, 170},
-      m_SizInter{11, 0}, m_SizPetit{2, 2}, m_SizEtiquette{60, 8}, m_bfJoueurEntrant(0x40000027),
-      m_bfInfoEntrant(0x20000080), m_bfJoueur(10), m_bfScore(0xC08E000), m_bfOptions(0) {}
+      m_FontJoueur(style::policeArial(10)), m_FontScore(style::policeArial(8)),
+      m_FontOrdre(style::policeArial(8)), m_FontQualifie(style::policeArial(10)),
+      m_FontTitre(style::policeArial(14)),
+      m_FontRef(style::policeArial(8)), m_SizMarge{42, 11}, m_SizBoite{347, 85},
+      m_SizMatch{347, 170}, m_SizInter{11, 0}, m_SizPetit{2, 2}, m_SizEtiquette{60, 8},
+      m_bfJoueurEntrant(0x40000027), m_bfInfoEntrant(0x20000080), m_bfJoueur(10),
+      m_bfScore(0xC08E000), m_bfOptions(0) {}
 
 bool CStyleTableau::Charger(CFichierIni& ini, std::string_view section,
                             const VtrMetriques* metriques) {
@@ -59,12 +43,12 @@ bool CStyleTableau::Charger(CFichierIni& ini, std::string_view section,
     style::lireStylo(ini, "hpen_Ligne", m_PenLigne, STYLO_POINTILLE, 0,
                      GetCouleurSysteme(COULEUR_TEXTE_GRIS));
     style::lireStylo(ini, "hpen_LigneLock", m_PenLigneLock, STYLO_PLEIN, 0, texte);
-    style::lirePolice(ini, "hfont_Joueur", m_FontJoueur, 10, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Score", m_FontScore, 8, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Ordre", m_FontOrdre, 8, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Qualifie", m_FontQualifie, 10, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Titre", m_FontTitre, 14, kNormal, kSwiss, kArial);
-    style::lirePolice(ini, "hfont_Ref", m_FontRef, 8, kNormal, kSwiss, kArial);
+    style::lirePoliceArial(ini, "hfont_Joueur", m_FontJoueur, 10);
+    style::lirePoliceArial(ini, "hfont_Score", m_FontScore, 8);
+    style::lirePoliceArial(ini, "hfont_Ordre", m_FontOrdre, 8);
+    style::lirePoliceArial(ini, "hfont_Qualifie", m_FontQualifie, 10);
+    style::lirePoliceArial(ini, "hfont_Titre", m_FontTitre, 14);
+    style::lirePoliceArial(ini, "hfont_Ref", m_FontRef, 8);
     // A box needs a size for the views to divide by; gaps and margins are
     // not negative.
     m_SizMarge = style::lirePaire(ini, "siz_Marge", 42, 11, 0);

@@ -326,13 +326,9 @@ int CTableau::Verifier(CDocVantrel& document, int e, int t) {
                 } else {
                     const int court = b.m_Court == -1 ? document.m_NbCourts : b.m_Court;
                     if (court >= 0 && court <= document.m_NbCourts) {
-                        const CreneauxJour& cellule =
-                            document.m_Courts[static_cast<std::size_t>(court)]
-                                .m_Planning[static_cast<std::size_t>(jour)];
-                        const int nb = std::min<int>(cellule.m_Nb, CreneauxJour::NB_CRENEAUX_MAX);
-                        for (int c = 0; c < nb; ++c) {
-                            const CBoite* autre =
-                                cellule.m_Creneaux[static_cast<std::size_t>(c)].GetBoite();
+                        // Also the matches a full cell of the cache left out.
+                        for (const Creneau& creneau : document.GetCreneaux(court, jour)) {
+                            const CBoite* autre = creneau.GetBoite();
                             if (!autre || autre == &b) continue;
                             if (std::abs(autre->m_Heure.GetValeur() - b.m_Heure.GetValeur()) >=
                                 duree)

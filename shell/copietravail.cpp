@@ -53,6 +53,26 @@ bool FusionnerJoueurs(CDocVantrel& document, CDocVantrel& copie) {
     return complet;
 }
 
+// The whole tournament as the copy holds it (the plug-ins' box changes);
+// the copy's lines come over with it, naming the same places here.
+bool PrendreDocument(CDocVantrel& document, const CDocVantrel& copie) {
+    if (!equalsNoCase1252(copie.GetNomType(), document.GetNomType())) return false;
+    document.CopierContenu(copie);
+    const CLignesMessages& lignes = copie.GetMessages();
+    if (lignes.IsVide()) return true;
+    document.FermerMessages();
+    document.SetTitreMessages(lignes.GetTitre());
+    const int position = document.GetIndexDocument();
+    for (int l = 0; l < lignes.GetNbLignes(); ++l) {
+        const LigneMessage& ligne = *lignes.GetLigne(l);
+        ReferenceMessage reference = ligne.m_Reference;
+        reference.SetPosition(position);
+        document.GetMessages().AjouterMessage(reference, 0, ligne.m_Texte, {});
+    }
+    InterfaceModele().MessagesModifies(document);
+    return true;
+}
+
 } // namespace
 
 bool ValiderCopieTravail(CDocVantrel& document, bool valider, std::string_view /*libelle*/) {
@@ -63,6 +83,7 @@ bool ValiderCopieTravail(CDocVantrel& document, bool valider, std::string_view /
     if (!valider) return true;
     bool resultat = true;
     if (copie->m_Genre == COPIE_JOUEURS) resultat = FusionnerJoueurs(document, *copie);
+    if (copie->m_Genre == COPIE_DOCUMENT) resultat = PrendreDocument(document, *copie);
     document.SetModifiedFlag();
     InterfaceModele().MettreAJourVues(document, INDICE_JOUEURS_MODIFIES);
     return resultat;

@@ -12,7 +12,9 @@ namespace vtr {
 // merged as the copy's rules say: each player added at the end with the
 // tournament's merge rule (an equal player completed instead), team
 // members following their players, registrations by event index, the
-// copy's message lines moved over. The document marks itself modified.
+// copy's message lines moved over. A copy of the whole tournament (the
+// plug-ins' box changes) replaces the tournament's content, its lines
+// coming over. The document marks itself modified.
 bool ValiderCopieTravail(CDocVantrel& document, bool valider, std::string_view libelle);
 
 } // namespace vtr

@@ -1,7 +1,10 @@
 #include "shell/documentmodele.h"
 
-#include <fstream>
+#include <memory>
+#include <new>
 
+#include "model/archive.h"
+#include "model/archivefichier.h"
 #include "model/docvantrel.h"
 #include "shell/copietravail.h"
 #include "shell/hote.h"
@@ -40,11 +43,23 @@ bool CDocumentModele::ValiderCopie(bool valider, std::string_view libelle) {
     return ValiderCopieTravail(m_Document, valider, libelle);
 }
 
-// The model does not read tournament files yet: a file that opens is
-// taken as unreadable, which drops the import silently.
+// A file that opens but does not read leaves no copy: the import stops
+// silently.
 IDocumentHote::Lecture CDocumentModele::LireTournoiDansCopie(const std::string& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary);
-    return fichier ? Lecture::Illisible : Lecture::NonOuvert;
+    CArchiveFichier fichier;
+    if (!fichier.Ouvrir(chemin)) return Lecture::NonOuvert;
+    auto copie = std::make_unique<CDocVantrel>(m_Document.GetTypes(), m_Document.GetIdentifiant());
+    try {
+        copie->Serialize(fichier);
+    } catch (const CArchiveException&) {
+        return Lecture::Illisible;
+    } catch (const std::bad_alloc&) {
+        return Lecture::Illisible;
+    }
+    // Whatever the file was, only its players are taken.
+    copie->m_Genre = COPIE_JOUEURS;
+    m_Document.m_Copie = std::move(copie);
+    return Lecture::Lu;
 }
 
 } // namespace vtr

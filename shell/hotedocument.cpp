@@ -90,6 +90,7 @@ ValeursBoite Valeurs(const CDocVantrel& d, const CTableau& t, int ib) {
         v.notifie2 = static_cast<std::int16_t>(b->GetPrevenu(0));
         v.notifie1 = static_cast<std::int16_t>(b->GetPrevenu(1));
     }
+    v.inutilisee = t.IsBoiteInutilisee(ib);
     v.note = b->m_Note;
     return v;
 }

@@ -15,40 +15,18 @@
 #include "model/interfacemodele.h"
 #include "platform/random.h"
 #include "platform/tempdir.h"
+#include "tests/common/hotetypetest.h"
 #include "tests/typetest/typetest.h"
 
-// The program around the tournament: the test ranking type in the first
-// slot, settings in a private folder, yes to every question.
-class CHoteTournoi : public IInterfaceModele {
+// The program around the tournament: the test ranking type, settings in a
+// private folder, yes to every question, the message boxes recorded.
+class CHoteTournoi : public CHoteTypeTest {
 public:
-    CHoteTournoi() : m_installe(*this) { typetest::CreerFabrique(&m_types); }
-    ~CHoteTournoi() override { m_types->Release(); }
-    CHoteTournoi(const CHoteTournoi&) = delete;
-    CHoteTournoi& operator=(const CHoteTournoi&) = delete;
+    CHoteTournoi() : m_installe(*this) {}
 
     void AfficherBoite(std::uint32_t id, std::string_view) override { m_boites.push_back(id); }
-    IObjectFactory* ChargerType(const std::string& nom, std::uint8_t version,
-                                std::uint8_t* declaree) override {
-        if (nom != "TEST" || version > typetest::kVersion ||
-            m_types->SetVersion(version) != VTR_S_OK)
-            return nullptr;
-        if (declaree) *declaree = typetest::kVersion;
-        m_types->AddRef();
-        return m_types;
-    }
-    bool GetPremierType(std::string& nom, std::uint8_t& version) const override {
-        nom = "TEST";
-        version = typetest::kVersion;
-        return true;
-    }
-    bool GetEmplacementType(IObjectFactory* types, std::string& nom,
-                            std::uint8_t& version) const override {
-        if (types != m_types) return false;
-        return GetPremierType(nom, version);
-    }
     std::string GetCheminParametres() const override { return m_dossier.filePath("vantrel.ini"); }
 
-    IObjectFactory* m_types = nullptr;
     std::vector<std::uint32_t> m_boites;
 
 private:

@@ -14,7 +14,7 @@ constexpr std::uint8_t CLE_FORMAT_G = 32;
 
 class Francais : public ::testing::Test {
 protected:
-    Francais() : m_types(CPluginFr::Fr().Fabrique(ParametresTypes())) {
+    Francais() : m_types(CPluginTypes::Fr().Fabrique(ParametresTypes())) {
         m_hote.Servir("FFT", 2, m_types);
     }
     ~Francais() override { m_types->Release(); }

@@ -1,6 +1,7 @@
 #include "tests/fichier/hote.h"
 
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 
 #include "plugin-sdk/ressources.h"
@@ -66,21 +67,24 @@ bool CHoteFichier::GetEmplacementType(IObjectFactory* types, std::string& nom,
     return false;
 }
 
-CPluginFr::CPluginFr(const std::string& chemin) {
+CPluginTypes::CPluginTypes(const std::string& chemin) {
     if (!m_bibliotheque.open(chemin)) throw std::runtime_error(m_bibliotheque.message());
 }
 
-CPluginFr& CPluginFr::Fr() {
-    static CPluginFr p(VTR_TYPES_FR_SO);
-    return p;
+CPluginTypes& CPluginTypes::Charge(const std::string& chemin) {
+    static std::map<std::string, CPluginTypes> charges;
+    return charges.try_emplace(chemin, chemin).first->second;
 }
 
-CPluginFr& CPluginFr::FrEquipes() {
-    static CPluginFr p(VTR_TYPES_FRTEAM_SO);
-    return p;
+CPluginTypes& CPluginTypes::Fr() {
+    return Charge(VTR_TYPES_FR_SO);
 }
 
-IObjectFactory* CPluginFr::Fabrique(const std::string& parametres) const {
+CPluginTypes& CPluginTypes::FrEquipes() {
+    return Charge(VTR_TYPES_FRTEAM_SO);
+}
+
+IObjectFactory* CPluginTypes::Fabrique(const std::string& parametres) const {
     setenv("VTR_TYPES_PARAM", parametres.empty() ? "/nonexistent/vtrParam.ini" : parametres.c_str(),
            1);
     auto get = m_bibliotheque.function<PFN_GetObjectFactory>(kGetObjectFactoryName);
@@ -89,7 +93,7 @@ IObjectFactory* CPluginFr::Fabrique(const std::string& parametres) const {
     return f;
 }
 
-std::string_view CPluginFr::Exemple() const {
+std::string_view CPluginTypes::Exemple() const {
     auto lookup = m_bibliotheque.function<PFN_VtrRessource>(kVtrRessourceName);
     return VtrLireRessource(lookup, VTR_RT_VTR, 54);
 }

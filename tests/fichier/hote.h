@@ -49,12 +49,16 @@ private:
     CInterfaceModeleFixee m_installe{*this};
 };
 
-// A French plug-in loaded once for the test program, as the host keeps
-// its ranking types loaded.
-class CPluginFr {
+// A ranking-type plug-in loaded once for the test program, as the host
+// keeps its ranking types loaded.
+class CPluginTypes {
 public:
-    static CPluginFr& Fr();
-    static CPluginFr& FrEquipes();
+    // The library at that path, loaded at the first call.
+    static CPluginTypes& Charge(const std::string& chemin);
+    static CPluginTypes& Fr();
+    static CPluginTypes& FrEquipes();
+    // Through Charge: one load a library.
+    explicit CPluginTypes(const std::string& chemin);
     // A new factory reading the categories of that settings file ("" for
     // none).
     IObjectFactory* Fabrique(const std::string& parametres) const;
@@ -63,7 +67,6 @@ public:
     const std::string& Chemin() const { return m_bibliotheque.path(); }
 
 private:
-    explicit CPluginFr(const std::string& chemin);
     mutable vtr::SharedLibrary m_bibliotheque;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/boite.h"
@@ -91,6 +92,7 @@ protected:
     void SetUp() override {
         d.copierFichier(VTR_TYPETEST_SO, "VtrTypesTest.so");
         d.copier("vtrfiltre.so");
+        d.copier("vtrresultats.so");
         ASSERT_TRUE(hote.ChercherExtensions());
         hote.SetFenetre(&fenetre);
         doc = std::make_unique<CDocVantrel>();
@@ -426,6 +428,7 @@ TEST_F(Document, EventsDrawsAndBoxes) {
     b.taille = sizeof b;
     ASSERT_EQ(t.HoteGetBoite(jeton, 1, 1, nb - 1, &b), 1);
     EXPECT_EQ(+b.joueur, -1);
+    EXPECT_EQ(+b.inutilisee, 1) << "an empty entry";
     EXPECT_STREQ(b.note, "note");
     EXPECT_EQ(t.HoteGetBoite(jeton, 1, 1, nb, &b), 0);
     EXPECT_EQ(t.HoteGetBoite(jeton, 1, 1, -1, &b), 0);
@@ -581,6 +584,261 @@ TEST_F(Document, PlannedMatchesOfADayAndOfLinkedTournaments) {
     ASSERT_EQ(t.HoteGetCreneau(jeton, 1, -1, 0, &c), 1);
     EXPECT_STREQ(c.boiteMatch.court, "");
     interface.m_Ouverts.clear();
+}
+
+// Event 0: draw 0 sends qualifiers 1 (player 0) and 2 (nobody yet) on to
+// draw 1, which takes 1, and to draw 2, which continues draw 1 and takes 2;
+// draw 3, a group, has a place for an outgoing qualifier not given yet.
+void qualifies(CDocVantrel& doc) {
+    for (const char* nom : {"UN", "DEUX", "TROIS", "QUATRE"}) {
+        CJoueur j(doc.GetTypes(), false);
+        j.m_Nom = nom;
+        ASSERT_GE(doc.AjouterJoueur(doc.GetNbJoueurs(), j, &doc, false), 0);
+    }
+    ASSERT_TRUE(doc.AjouterEpreuve(0, CEpreuve(doc.GetTypes(), 5)));
+    CEpreuve& e = *doc.GetEpreuve(0);
+    const auto tableau = [&](std::uint8_t type, int colonnes, int sortants) {
+        CTableau t(doc.GetTypes(), 6);
+        ASSERT_TRUE(t.SetType(type));
+        ASSERT_TRUE(t.SetDimensions(colonnes, sortants));
+        ASSERT_TRUE(
+            t.AllouerBoites(CTableau::CalculerNbBoites(type, colonnes, sortants), e.m_FormatMatch));
+        ASSERT_TRUE(e.AjouterTableau(e.GetNbTableaux(), t));
+    };
+    tableau(TABLEAU_NORMAL, 2, 2);
+    tableau(TABLEAU_NORMAL, 2, 1);
+    tableau(TABLEAU_NORMAL, 2, 1);
+    tableau(POULE_SIMPLE, 3, 1);
+    e.GetTableau(2)->m_Suite = true;
+    CTableau& envoi = *e.GetTableau(0);
+    for (int b = 3; b < 7; ++b)
+        ASSERT_EQ(envoi.SetJoueur(b, b - 3), 1);
+    ASSERT_EQ(envoi.SetQualifieSortant(1, 1), 1);
+    ASSERT_EQ(envoi.SetQualifieSortant(2, 2), 1);
+    ASSERT_EQ(e.GetTableau(1)->SetQualifieEntrant(1, 1, -1), 1);
+    ASSERT_EQ(e.GetTableau(2)->SetQualifieEntrant(2, 2, -1), 1);
+    ASSERT_EQ(envoi.SetJoueur(1, 0), 1);
+    ASSERT_EQ(e.GetTableau(1)->GetBoite(1)->m_Joueur, 0);
+}
+
+TEST_F(Document, QualifiersFoundInADrawAndTheRestOfItsGroup) {
+    ASSERT_NO_FATAL_FAILURE(qualifies(*doc));
+    struct Cas {
+        bool entrant;
+        std::int32_t tableau, n;
+        std::int32_t resultat;
+        std::int16_t joueur;
+    };
+    const Cas cas[] = {
+        {false, 0, 1, 1, 0},  {false, 0, 2, 1, -1},
+        {false, 0, 3, 0, 99}, {true, 1, 1, 1, 0},
+        {true, 1, 2, 1, -1}, // found in draw 2, of the group
+        {true, 2, 1, 0, 99},  {true, 0, 1, 0, 99},
+        {false, 3, 1, 0, 99}, // a group's place nobody has yet
+        {false, 2, 1, 0, 99}, // a draw that continues another sends nothing
+        {false, 0, 0, 0, 99}, {false, 0, 33, 0, 99},
+        {true, 1, -1, 0, 99}, {false, 0, 0x10001, 1, 0},
+        {false, 4, 1, 0, 99},
+    };
+    for (const Cas& c : cas) {
+        std::int16_t joueur = 99;
+        const auto f = c.entrant ? t.HoteGetQualifieEntrant : t.HoteGetQualifieSortant;
+        EXPECT_EQ(f(jeton, 0, c.tableau, c.n, &joueur), c.resultat)
+            << c.entrant << " " << c.tableau << " " << c.n;
+        EXPECT_EQ(joueur, c.joueur) << c.entrant << " " << c.tableau << " " << c.n;
+    }
+    EXPECT_EQ(t.HoteGetQualifieEntrant(jeton, 0, 1, 1, nullptr), 1);
+    EXPECT_EQ(t.HoteGetQualifieSortant(jeton, 1, 0, 1, nullptr), 0);
+    EXPECT_EQ(t.HoteGetQualifieSortant(jeton + 1, 0, 0, 1, nullptr), 0);
+
+    // The same through a plug-in's own table.
+    const std::string sortie = d.chemin("qualifies.res");
+    ASSERT_EQ(hote.Appels().Exporter(*modele, 2, sortie), 1);
+    EXPECT_EQ(lire(sortie), "S;0;1;0\nS;0;2;-1\nE;1;1;0\nE;1;2;-1\nE;2;2;-1\n");
+}
+
+DllBoite boiteRec(std::int16_t joueur, const char* score, const char* date, const char* heure,
+                  const char* court) {
+    DllBoite b{};
+    b.taille = kTailleDllBoite;
+    b.joueur = joueur;
+    std::strncpy(b.score, score, sizeof b.score - 1);
+    std::strncpy(b.dateLongue, date, sizeof b.dateLongue - 1);
+    std::strncpy(b.heure, heure, sizeof b.heure - 1);
+    std::strncpy(b.court, court, sizeof b.court - 1);
+    b.recoit = b.notifie1 = b.notifie2 = -1; // out of range: left as they are
+    return b;
+}
+
+TEST_F(Document, ABoxChangedInTheWorkingCopyReachesTheTournamentOnCommit) {
+    ASSERT_NO_FATAL_FAILURE(planifier(*doc, "Central", "02/07/2024", "10h30"));
+    CTableau& t0 = *doc->GetTableau(0, 0);
+    // Probes and refusals make no working copy.
+    EXPECT_EQ(t.HoteSetBoite(jeton, 0, 0, 0, nullptr), 1);
+    DllBoite b = boiteRec(0, "6/4 6/2", "03/07/2024", "14h", "CENTRAL");
+    for (const auto& [e, tb, bx] : {std::tuple{0, 0, 1}, {0, 0, 3}, {0, 1, 0}, {1, 0, 0}})
+        EXPECT_EQ(t.HoteSetBoite(jeton, e, tb, bx, &b), 0) << e << tb << bx;
+    DllBoite court = b;
+    court.taille = kTailleMinDllBoite - 1;
+    EXPECT_EQ(t.HoteSetBoite(jeton, 0, 0, 0, &court), 0);
+    EXPECT_EQ(t.HoteSetBoite(jeton + 1, 0, 0, 0, &b), 0);
+    EXPECT_EQ(doc->m_Copie, nullptr);
+
+    b.format = 'D';
+    b.recoit = 1;
+    b.notifie2 = 1;
+    b.notifie1 = 2;
+    std::strcpy(b.note, "Remis au lendemain");
+    ASSERT_EQ(t.HoteSetBoite(jeton, 0x10000, 0, 0, &b), 1);
+    ASSERT_NE(doc->m_Copie, nullptr);
+    EXPECT_EQ(doc->m_Copie->m_Genre, COPIE_DOCUMENT);
+    EXPECT_EQ(t0.GetBoite(0)->m_Joueur, -1) << "the tournament waits for the commit";
+    ASSERT_EQ(t.HoteValiderCopie(jeton, 1, "R\xE9sultats"), 1);
+    EXPECT_EQ(doc->m_Copie, nullptr);
+
+    const CTableau& apres = *doc->GetTableau(0, 0);
+    const CBoite& finale = *apres.GetBoite(0);
+    EXPECT_EQ(finale.m_Joueur, 0);
+    EXPECT_EQ(TexteType(finale.m_Score->GetSets()), "6/4 6/2");
+    EXPECT_EQ(finale.m_Date, CDate(3, 7, 2024));
+    EXPECT_EQ(finale.m_Heure.GetTexte(), "14h");
+    EXPECT_EQ(finale.m_Court, 0);
+    EXPECT_EQ(finale.GetFormat()->GetCle(), 1);
+    EXPECT_EQ(finale.GetRecoit(1), 1);
+    EXPECT_EQ(finale.GetPrevenu(0), 1);
+    EXPECT_EQ(finale.GetPrevenu(1), 2);
+    EXPECT_EQ(finale.m_Note, "Remis au lendemain");
+    EXPECT_TRUE(apres.m_Verrouille) << "a result locks the draw";
+    EXPECT_EQ(doc->GetNbJoueurs(), 2);
+    EXPECT_TRUE(doc->IsModified());
+
+    DllBoite lu{};
+    lu.taille = sizeof lu;
+    ASSERT_EQ(t.HoteGetBoite(jeton, 0, 0, 0, &lu), 1);
+    EXPECT_STREQ(lu.score, "6/4 6/2");
+    EXPECT_STREQ(lu.dateLongue, "03/07/2024");
+    EXPECT_STREQ(lu.court, "Central");
+    EXPECT_EQ(+lu.format, 'D');
+    EXPECT_EQ(+lu.notifie1, 2);
+    EXPECT_EQ(+lu.inutilisee, 0);
+
+    // Someone who does not play this match: the planning and the marks
+    // change, the winner and the score stay; texts that do not parse and
+    // unknown courts leave their fields.
+    DllBoite autre = boiteRec(-1, "7/5", "xx", "9h15", "Annexe");
+    autre.joueur = -1;
+    autre.recoit = 0;
+    ASSERT_EQ(t.HoteSetBoite(jeton, 0, 0, 0, &autre), 1);
+    ASSERT_EQ(t.HoteValiderCopie(jeton, 1, "x"), 1);
+    const CBoite& encore = *doc->GetTableau(0, 0)->GetBoite(0);
+    EXPECT_EQ(encore.m_Joueur, 0);
+    EXPECT_EQ(TexteType(encore.m_Score->GetSets()), "6/4 6/2");
+    EXPECT_EQ(encore.m_Date, CDate(3, 7, 2024));
+    EXPECT_EQ(encore.m_Heure.GetTexte(), " 9h15");
+    EXPECT_EQ(encore.m_Court, 0);
+    EXPECT_EQ(encore.GetRecoit(1), 0);
+
+    // A first-version record: the fields after its size word are not read.
+    DllBoite ancien = boiteRec(1, "WO", "01/07/2024", "", "");
+    ancien.taille = 76;
+    ancien.format = 'T';
+    ASSERT_EQ(t.HoteSetBoite(jeton, 0, 0, 0, &ancien), 1);
+    ASSERT_EQ(t.HoteValiderCopie(jeton, 1, "x"), 1);
+    const CBoite& wo = *doc->GetTableau(0, 0)->GetBoite(0);
+    EXPECT_EQ(wo.m_Joueur, 1);
+    EXPECT_TRUE(wo.m_Score->IsWO());
+    EXPECT_EQ(wo.m_Date, CDate(3, 7, 2024));
+    EXPECT_EQ(wo.GetFormat()->GetCle(), 1);
+}
+
+TEST_F(Document, ABoxChangeTheDrawRefusesChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(planifier(*doc, "Central", "02/07/2024", "10h30"));
+    // The final's winner goes on to a locked draw as qualifier 1.
+    CEpreuve& e = *doc->GetEpreuve(0);
+    ASSERT_TRUE(e.AjouterTableau(1, *e.GetTableau(0)));
+    CTableau& premier = *e.GetTableau(0);
+    CTableau& suivant = *e.GetTableau(1);
+    ASSERT_EQ(premier.SetQualifieSortant(0, 1), 1);
+    ASSERT_EQ(suivant.SetQualifieEntrant(1, 1, -1), 1);
+    ASSERT_EQ(premier.SetJoueur(0, 0), 1);
+    ASSERT_EQ(suivant.GetBoite(1)->m_Joueur, 0);
+    suivant.m_Verrouille = true;
+
+    DllBoite b = boiteRec(1, "6/0", "01/07/2024", "9h", "");
+    EXPECT_EQ(t.HoteSetBoite(jeton, 0, 0, 0, &b), 0);
+    ASSERT_NE(doc->m_Copie, nullptr);
+    const CBoite& copie = *doc->m_Copie->GetTableau(0, 0)->GetBoite(0);
+    EXPECT_EQ(copie.m_Joueur, 0);
+    EXPECT_TRUE(copie.m_Date.IsVide()) << "nothing of a refused record";
+    EXPECT_EQ(doc->m_Copie->GetTableau(0, 1)->GetBoite(1)->m_Joueur, 0);
+    // The same winner again is no change of player: the planning goes in.
+    b.joueur = 0;
+    EXPECT_EQ(t.HoteSetBoite(jeton, 0, 0, 0, &b), 1);
+    EXPECT_EQ(copie.m_Date, CDate(1, 7, 2024));
+    EXPECT_EQ(t.HoteValiderCopie(jeton, 0, nullptr), 1);
+    EXPECT_TRUE(doc->GetTableau(0, 0)->GetBoite(0)->m_Date.IsVide());
+}
+
+TEST_F(Document, ResultsReadBackThroughAFilter) {
+    ASSERT_NO_FATAL_FAILURE(planifier(*doc, "Central", "02/07/2024", "10h30"));
+    const std::string entree = d.chemin("resultats.res");
+    {
+        std::ofstream f(entree, std::ios::binary);
+        f << "0;0;0;1;6/3;02/07/2024;11h;central\n0;0;2;1;;;;\n";
+    }
+    EXPECT_TRUE(hote.Appels().Importer(*modele, entree));
+    EXPECT_EQ(doc->m_Copie, nullptr);
+    const CBoite& finale = *doc->GetTableau(0, 0)->GetBoite(0);
+    EXPECT_EQ(finale.m_Joueur, 1);
+    EXPECT_EQ(TexteType(finale.m_Score->GetSets()), "6/3");
+    EXPECT_EQ(finale.m_Heure.GetTexte(), "11h");
+    // The line the plug-in wrote in the working copy came over with it.
+    ASSERT_EQ(textes(*doc), std::vector<std::string>{"Boite refusee"});
+    const ReferenceMessage& r = doc->GetMessages().GetLigne(0)->m_Reference;
+    EXPECT_EQ(r.GetEpreuve(), 0);
+    EXPECT_EQ(r.GetBoite(), 2);
+    EXPECT_EQ(r.GetPosition(), doc->GetIndexDocument() & 7);
+}
+
+TEST_F(Document, ATournamentFileBringsItsPlayers) {
+    ajouterEpreuve(0);
+    ajouter({joueurRec("DUPONT", "Jean", "1234567", 'H')});
+    {
+        CDocVantrel autre;
+        ASSERT_TRUE(autre.AjouterEpreuve(0, CEpreuve(autre.GetTypes(), 3)));
+        for (const auto& [nom, licence] : {std::pair{"MARTIN", "7654321"}, {"DUPONT", "1234567"}}) {
+            CJoueur j(autre.GetTypes(), false);
+            j.m_Nom = nom;
+            j.m_Licence->SetTexte(licence, 0);
+            j.m_Club = "TC Autre";
+            const int k = autre.AjouterJoueur(autre.GetNbJoueurs(), j, &autre, false);
+            ASSERT_GE(k, 0);
+            autre.InscrireJoueur(k, 0, true);
+        }
+        std::string erreur;
+        ASSERT_TRUE(autre.OnSaveDocument(d.chemin("autre.vtr"), &erreur)) << erreur;
+    }
+    doc->FermerMessages();
+    EXPECT_TRUE(hote.Appels().Importer(*modele, d.chemin("autre.vtr")));
+    EXPECT_EQ(doc->m_Copie, nullptr);
+    ASSERT_EQ(doc->GetNbJoueurs(), 2);
+    // The player already there is completed, the other one added, each
+    // registered by event index.
+    EXPECT_EQ(doc->GetJoueur(0)->m_Club.Get(), "TC Autre");
+    EXPECT_EQ(doc->GetJoueur(1)->m_Nom.Get(), "MARTIN");
+    EXPECT_TRUE(doc->GetJoueur(1)->IsInscrit(0));
+    EXPECT_TRUE(doc->GetEpreuve(0) && doc->GetNbEpreuves() == 1) << "no event comes with them";
+
+    // A file that is not a tournament adds nothing and says nothing; a
+    // missing one is named.
+    d.ecrire("abime.vtr", "pas un tournoi");
+    EXPECT_FALSE(hote.Appels().Importer(*modele, d.chemin("abime.vtr")));
+    EXPECT_EQ(doc->m_Copie, nullptr);
+    EXPECT_EQ(doc->GetNbJoueurs(), 2);
+    doc->FermerMessages();
+    EXPECT_FALSE(hote.Appels().Importer(*modele, d.chemin("absent.vtr")));
+    ASSERT_EQ(textes(*doc).size(), 1u);
+    EXPECT_NE(textes(*doc)[0].find("absent.vtr"), std::string::npos);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hotemodele.h"
+#include "tableaux.h"
 
 namespace {
 
@@ -319,6 +320,50 @@ TEST_F(DocJoueurs, EmptyingTheDocumentDropsItsLinesAndTheBoxClipboard) {
     EXPECT_TRUE(doc.m_Infos.m_Nom.IsVide());
     EXPECT_EQ(TextesLignes(doc), std::vector<std::string>{"titre"});
     EXPECT_EQ(hote.m_pressePapiersVides, 1);
+}
+
+TEST_F(DocJoueurs, AQualifierLeavesBothDrawsAndIsKeptWhileTheNextDrawIsLocked) {
+    for (const char* nom : {"A", "B", "C"})
+        Ajouter(Individu(nom));
+    ASSERT_TRUE(doc.AjouterEpreuve(0, CEpreuve(&hote.m_types, 1)));
+    CEpreuve& epreuve = *doc.GetEpreuve(0);
+    ASSERT_TRUE(epreuve.AjouterTableau(0, TableauElimination(&hote.m_types, 2)));
+    ASSERT_TRUE(epreuve.AjouterTableau(1, TableauElimination(&hote.m_types, 2)));
+    CTableau& qualification = *epreuve.GetTableau(0);
+    CTableau& suite = *epreuve.GetTableau(1);
+    ASSERT_EQ(qualification.SetQualifieSortant(0, 1), 1);
+    ASSERT_EQ(suite.SetQualifieEntrant(2, 1, -1), 1);
+    ASSERT_EQ(qualification.SetJoueur(1, 1), 1);
+    ASSERT_EQ(qualification.SetJoueur(2, 0), 1);
+    ASSERT_EQ(qualification.SetJoueur(0, 1), 1);
+    ASSERT_EQ(suite.GetBoite(2)->m_Joueur, 1);
+    ASSERT_EQ(suite.SetJoueur(1, 2), 1);
+
+    // The next draw is locked: the sending box refuses first.
+    suite.m_Verrouille = true;
+    doc.FermerMessages();
+    EXPECT_FALSE(doc.SupprimerJoueur(1, true));
+    ASSERT_EQ(TextesLignes(doc), std::vector<std::string>{Chaine(2012)});
+    const ReferenceMessage& r = doc.GetMessages().GetLigne(0)->m_Reference;
+    EXPECT_EQ(r.GetEpreuve(), 0);
+    EXPECT_EQ(r.GetTableau(), 0);
+    EXPECT_EQ(r.GetBoite(), 0);
+    EXPECT_EQ(suite.GetBoite(2)->m_Joueur, 1);
+    // A player of the locked draw alone is refused at its own box.
+    doc.FermerMessages();
+    EXPECT_FALSE(doc.SupprimerJoueur(2, true));
+    EXPECT_EQ(doc.GetMessages().GetLigne(0)->m_Reference.GetTableau(), 1);
+    EXPECT_EQ(doc.GetMessages().GetLigne(0)->m_Reference.GetBoite(), 1);
+
+    // Unlocked, the qualifier leaves both draws; its incoming place stays.
+    suite.m_Verrouille = false;
+    ASSERT_TRUE(doc.SupprimerJoueur(1, true));
+    EXPECT_EQ(qualification.GetBoite(0)->m_Joueur, -1);
+    EXPECT_EQ(qualification.GetBoite(1)->m_Joueur, -1);
+    EXPECT_EQ(qualification.GetBoite(2)->m_Joueur, 0);
+    EXPECT_EQ(suite.GetBoite(2)->m_Joueur, -1);
+    EXPECT_EQ(suite.GetBoite(2)->GetQualifieEntrant(), 1);
+    EXPECT_EQ(suite.GetBoite(1)->m_Joueur, 1) << "C moved down";
 }
 
 } // namespace

@@ -90,17 +90,69 @@ TEST_F(DocPlanning, TheCacheHoldsPlannedMatchesByCourtAndDay) {
     EXPECT_EQ(Cellule(0, 1).ChercherCreneau(&doc, 0, 30), -1);
 }
 
-TEST_F(DocPlanning, ACellHoldsSixteenMatches) {
+TEST_F(DocPlanning, ACellHoldsSixteenMatchesAndTheOthersAreToldAndChecked) {
     doc.AjouterCourt(0, "Central");
-    CTableau grand = TableauElimination(&hote.m_types, 6);
-    for (int b = 31; b < 63; ++b)
-        grand.GetBoite(b)->m_Joueur = 0;
-    for (int m = 15; m < 32; ++m) {
+    hote.m_duree = 50;
+    CTableau grand = TableauElimination(&hote.m_types, 7);
+    // Unnumbered qualifiers make matches of the first round without a
+    // finding of their own in the draw check.
+    for (int b = 63; b < 127; ++b)
+        grand.GetBoite(b)->SetQualifieEntrant(-1);
+    // First-round matches 31-46 an hour apart from 6h; match 47 at 21h20,
+    // 20 minutes after match 46.
+    for (int m = 31; m < 48; ++m) {
         grand.GetBoite(m)->m_Date = CDate(1, 3, 2024);
+        grand.GetBoite(m)->m_Heure.Set(m < 47 ? m - 25 : 21, m < 47 ? 0 : 20);
         grand.GetBoite(m)->m_Court = 0;
     }
     doc.GetEpreuve(0)->AjouterTableau(1, grand);
+    doc.FermerMessages();
     EXPECT_EQ(Cellule(0, 0).m_Nb, 16);
+    ASSERT_EQ(doc.GetHorsPlanning().size(), 1u);
+    EXPECT_EQ(doc.GetHorsPlanning()[0].m_Creneau.m_Boite, 47);
+    EXPECT_EQ(doc.GetCreneaux(0, 0).size(), 17u);
+    const std::string hors =
+        "Match hors du planning, plus de 16 matches sur le court ce jour (Vendredi 1 Mars 21h20)";
+    EXPECT_EQ(TextesLignes(doc), Lignes{hors});
+    const ReferenceMessage& r = doc.GetMessages().GetLigne(0)->m_Reference;
+    EXPECT_EQ(r.GetTableau(), 1);
+    EXPECT_EQ(r.GetBoite(), 47);
+    // Told once, not at every rebuild.
+    doc.FermerMessages();
+    doc.InvaliderPlanning();
+    doc.ConstruirePlanning();
+    EXPECT_TRUE(TextesLignes(doc).empty());
+
+    // The planning check still sees it, and says again that it is out.
+    EXPECT_FALSE(doc.VerifierPlanning(-1));
+    EXPECT_EQ(TextesLignes(doc),
+              (Lignes{"Cr\xE9neau du match recouvre un autre match (Vendredi 1 Mars 21h)", hors}));
+    doc.FermerMessages();
+    EXPECT_FALSE(doc.VerifierPlanning(0));
+    EXPECT_EQ(TextesLignes(doc).size(), 2u);
+    doc.FermerMessages();
+    EXPECT_TRUE(doc.VerifierPlanning(1));
+
+    // So does the draw check, from either match.
+    doc.FermerMessages();
+    doc.GetTableau(0, 1)->Verifier(doc, 0, 1);
+    std::vector<int> recouvrements;
+    for (int l = 0; l < doc.GetMessages().GetNbLignes(); ++l)
+        if (doc.GetMessages().GetLigne(l)->m_Texte.starts_with("Cr\xE9neau"))
+            recouvrements.push_back(doc.GetMessages().GetLigne(l)->m_Reference.GetBoite());
+    EXPECT_EQ(recouvrements, (std::vector<int>{47, 46}));
+
+    // Back in a cell with room, then out again: told again.
+    doc.FermerMessages();
+    Boite(3).m_Date = CDate(1, 3, 2024);
+    doc.GetTableau(0, 1)->GetBoite(31)->m_Date = CDate(2, 3, 2024);
+    doc.InvaliderPlanning();
+    doc.ConstruirePlanning();
+    EXPECT_TRUE(doc.GetHorsPlanning().empty());
+    doc.GetTableau(0, 1)->GetBoite(31)->m_Date = CDate(1, 3, 2024);
+    doc.InvaliderPlanning();
+    doc.ConstruirePlanning();
+    EXPECT_EQ(TextesLignes(doc), Lignes{hors});
 }
 
 TEST_F(DocPlanning, CourtsAreLimitedAndFollowedByTheirMatches) {
@@ -171,6 +223,26 @@ TEST_F(DocPlanning, AvailabilityFollowsTheCalendarWhenTheDatesMove) {
     EXPECT_EQ(court[1], 2u);
     EXPECT_EQ(court[2], 3u);
     EXPECT_EQ(doc.GetJoueur(0)->m_Disponibilites[1], 20u);
+
+    // Days that cannot be counted say nothing of where the days went: the
+    // masks stay, and the dates put back find them.
+    const InfosTournoi comptees = doc.m_Infos;
+    for (const auto& [debut, fin] : {std::pair{CDate(1, 3, 2024), CDate(30, 5, 2024)},
+                                     std::pair{CDate(), CDate(4, 3, 2024)}}) {
+        infos = comptees;
+        infos.m_Debut = debut;
+        infos.m_Fin = fin;
+        doc.EchangerInfos(infos);
+        EXPECT_EQ(doc.m_NbJours, 0);
+        EXPECT_EQ(court[1], 2u);
+        // And back, as the undo of the change does it.
+        doc.EchangerInfos(infos);
+        EXPECT_EQ(doc.m_NbJours, 3);
+        EXPECT_EQ(court[0], DISPONIBLE_TOUJOURS);
+        EXPECT_EQ(court[1], 2u);
+        EXPECT_EQ(court[2], 3u);
+        EXPECT_EQ(doc.GetJoueur(0)->m_Disponibilites[1], 20u);
+    }
 
     // Dates that do not overlap: every day anew.
     infos = doc.m_Infos;

@@ -203,4 +203,99 @@ TEST_F(EpreuveTableaux, TeamEventsWantTwoMembers) {
     EXPECT_EQ(hote.m_types.m_verificationsTableau, 1);
 }
 
+// A knock-out draw of 2 columns sending two qualifiers on to a second one,
+// each qualifier holding its player in both draws.
+class QualifiesSuivants : public EpreuveTableaux {
+protected:
+    void SetUp() override {
+        EpreuveTableaux::SetUp();
+        ASSERT_TRUE(Epreuve().AjouterTableau(0, TableauElimination(&hote.m_types, 2, 2)));
+        ASSERT_TRUE(Epreuve().AjouterTableau(1, TableauElimination(&hote.m_types, 2)));
+        CTableau& a = Premier();
+        CTableau& b = Second();
+        ASSERT_EQ(a.SetQualifieSortant(1, 1), 1);
+        ASSERT_EQ(a.SetQualifieSortant(2, 2), 1);
+        ASSERT_EQ(b.SetQualifieEntrant(1, 1, -1), 1);
+        ASSERT_EQ(b.SetQualifieEntrant(2, 2, -1), 1);
+        ASSERT_EQ(a.SetJoueur(1, 4), 1);
+        ASSERT_EQ(a.SetJoueur(2, 5), 1);
+        ASSERT_EQ(b.GetBoite(1)->m_Joueur, 4);
+        ASSERT_EQ(b.GetBoite(2)->m_Joueur, 5);
+    }
+    CTableau& Premier() { return *Epreuve().GetTableau(0); }
+    CTableau& Second() { return *Epreuve().GetTableau(1); }
+};
+
+TEST_F(QualifiesSuivants, AShapeWithFewerOutgoingPlacesTakesTheirPlayersOutOfTheNextDraw) {
+    CTableau moins(Premier());
+    ASSERT_EQ(moins.Redimensionner(2, 1, Epreuve().m_FormatMatch, nullptr), 1);
+    ASSERT_TRUE(Epreuve().ModifierTableau(0, moins));
+    // The outgoing place 2 moved up to the new final; place 1 is gone.
+    EXPECT_EQ(Premier().GetBoite(0)->GetQualifieSortant(), 2);
+    EXPECT_EQ(Second().GetBoite(1)->m_Joueur, -1);
+    EXPECT_EQ(Second().GetBoite(1)->GetQualifieEntrant(), 1);
+    EXPECT_EQ(Second().GetBoite(2)->m_Joueur, 5);
+    EXPECT_EQ(Premier().m_Suivant, &Second());
+}
+
+TEST_F(QualifiesSuivants, AShapeTheDrawCannotTakeChangesNothing) {
+    CTableau poule = Poule(&hote.m_types, 3);
+    ASSERT_TRUE(Epreuve().AjouterTableau(2, poule));
+    // As many boxes as the size needs, but more places than players.
+    CTableau trop = Poule(&hote.m_types, 3);
+    ASSERT_TRUE(trop.SetDimensions(3, 4));
+    ASSERT_EQ(trop.GetNbBoites(), CTableau::CalculerNbBoites(POULE_SIMPLE, 3, 4));
+    EXPECT_FALSE(Epreuve().ModifierTableau(2, trop));
+    EXPECT_EQ(Epreuve().GetTableau(2)->GetNbSortants(), 1);
+
+    // A group in place of the sending draw: every place goes.
+    ASSERT_TRUE(Epreuve().ModifierTableau(0, Poule(&hote.m_types, 3)));
+    EXPECT_TRUE(Premier().IsPoule());
+    EXPECT_EQ(Second().GetBoite(1)->m_Joueur, -1);
+    EXPECT_EQ(Second().GetBoite(2)->m_Joueur, -1);
+}
+
+TEST_F(QualifiesSuivants, DeletingTheSendingDrawEmptiesEveryIncomingPlace) {
+    ASSERT_TRUE(Epreuve().SupprimerTableau(0));
+    const CTableau& reste = *Epreuve().GetTableau(0);
+    EXPECT_EQ(reste.GetBoite(1)->m_Joueur, -1);
+    EXPECT_EQ(reste.GetBoite(2)->m_Joueur, -1);
+    EXPECT_EQ(reste.GetBoite(2)->GetQualifieEntrant(), 2);
+}
+
+TEST_F(EpreuveTableaux, TheChainCheckRunsTheDrawsOfOneGroupOfDraws) {
+    Epreuve().m_Consolation = 1;
+    // A draw of its own whose limits are the wrong way round.
+    CTableau seul = TableauElimination(&hote.m_types, 2);
+    seul.m_ClassementMin->SetValeur(20, 0);
+    seul.m_ClassementMax->SetValeur(30, 0);
+    ASSERT_TRUE(Epreuve().AjouterTableau(0, seul));
+    // Then two groups of two, everybody registered and placed.
+    const std::vector<std::int16_t> entrees{0, 1, 2, 3};
+    for (const int j : entrees)
+        doc.InscrireJoueur(j, 0, true);
+    ASSERT_EQ(Epreuve().CreerPoules(doc, 1, entrees, Poule(&hote.m_types, 2, 0)), 2);
+
+    const auto suite = [&](int tableau) {
+        doc.FermerMessages();
+        resultat = Epreuve().VerifierSuite(doc, 0, tableau);
+        return TextesLignes(doc);
+    };
+    EXPECT_TRUE(suite(2).empty());
+    EXPECT_TRUE(resultat);
+    EXPECT_EQ(suite(0), std::vector<std::string>{Chaine(2101)});
+    EXPECT_FALSE(resultat);
+    EXPECT_FALSE(Epreuve().VerifierSuite(doc, 0, 3));
+
+    // The event's check runs every draw's.
+    EXPECT_EQ(Verifier(), std::vector<std::string>{Chaine(2101)});
+    EXPECT_FALSE(resultat);
+
+    // The faults of the second group are the first group's chain's too.
+    Epreuve().GetTableau(2)->EnleverJoueur(4, false);
+    doc.InscrireJoueur(1, 0, false);
+    EXPECT_EQ(suite(1), (std::vector<std::string>{Chaine(2110), Chaine(2042) + " (J1)"}));
+    EXPECT_FALSE(resultat);
+}
+
 } // namespace

@@ -11,33 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "plugin-sdk/typesobjets.h"
-
-class CTypesModele;
+#include "tests/common/objetsfactices.h"
 
 namespace typesmodele {
 
-template <class I, class... Autres> class Objet : public I, public Autres... {
-public:
-    explicit Objet(CTypesModele& types);
-    virtual ~Objet();
-    VTR_RESULT VTR_CALL QueryInterface(const void*, void** out) override {
-        if (out) *out = nullptr;
-        return VTR_E_NOINTERFACE;
-    }
-    std::uint32_t VTR_CALL AddRef() override { return ++m_references; }
-    std::uint32_t VTR_CALL Release() override {
-        const std::uint32_t n = --m_references;
-        if (n == 0) delete this;
-        return n;
-    }
-
-protected:
-    CTypesModele& m_types;
-
-private:
-    std::uint32_t m_references = 1;
-};
+using factices::Objet;
 
 // The scale, best first: as on every real scale a smaller value is a
 // better ranking.
@@ -53,7 +31,7 @@ constexpr std::array<Echelon, 6> kEchelle{{{10, "15", "S1"},
                                            {50, "40", ""},
                                            {60, "NC", ""}}};
 
-class Licence final : public Objet<ILicence> {
+class Licence final : public Objet<Licence, ILicence> {
 public:
     using Objet::Objet;
     ILicence* VTR_CALL SetTexte(const char* t, std::int32_t) override {
@@ -82,7 +60,7 @@ private:
     std::string m_texte;
 };
 
-class Classement final : public Objet<IClassement, IEnumType> {
+class Classement final : public Objet<Classement, IClassement, IEnumType> {
 public:
     using Objet::Objet;
     IClassement* VTR_CALL SetMoyenne(IClassement** membres, std::uint8_t n) override {
@@ -179,7 +157,7 @@ constexpr std::array<CategorieConnue, 3> kCategories{{{10, "Seniors", "S", 18, 9
                                                       {20, "12 ans", "12", 11, 12},
                                                       {30, "V\xE9t\xE9rans", "V", 35, 99}}};
 
-class Categorie final : public Objet<ICategorie, IEnumType> {
+class Categorie final : public Objet<Categorie, ICategorie, IEnumType> {
 public:
     using Objet::Objet;
     ICategorie* VTR_CALL SetCode(std::int16_t code, std::uint8_t) override {
@@ -256,69 +234,7 @@ private:
     int m_curseur = -1;
 };
 
-class Score final : public Objet<IScore> {
-public:
-    using Objet::Objet;
-    VTR_BOOL VTR_CALL SetTexte(const char* t, VTR_BOOL, VTR_BOOL, VTR_BOOL defaillant) override {
-        m_texte = t ? t : "";
-        m_defaillant = defaillant;
-        return 1;
-    }
-    IScore* VTR_CALL Copier(IScore* o) override {
-        m_texte = static_cast<Score*>(o)->m_texte;
-        m_defaillant = static_cast<Score*>(o)->m_defaillant;
-        return this;
-    }
-    IScore* VTR_CALL Effacer() override {
-        m_texte.clear();
-        m_defaillant = 0;
-        return this;
-    }
-    void VTR_CALL Serialize(IArchive*) override {}
-    const char* VTR_CALL GetTexte() override { return m_texte.c_str(); }
-    const char* VTR_CALL GetSets() override { return m_texte.c_str(); }
-    VTR_BOOL VTR_CALL IsVide() override { return m_texte.empty(); }
-    VTR_BOOL VTR_CALL IsValide() override { return 1; }
-    VTR_BOOL VTR_CALL IsWO() override { return 0; }
-    VTR_BOOL VTR_CALL IsAbandon() override { return 0; }
-    VTR_BOOL VTR_CALL IsVainqueurDefaillant() override { return m_defaillant; }
-    std::int32_t VTR_CALL GetDernierSet() override { return 0; }
-    std::int32_t VTR_CALL GetDifferenceSets(VTR_BOOL, IFormatMatch*, VTR_BOOL) override {
-        return 0;
-    }
-    std::int32_t VTR_CALL GetDifferenceJeux(VTR_BOOL, IFormatMatch*, VTR_BOOL) override {
-        return 0;
-    }
-    std::int32_t VTR_CALL GetPoints(VTR_BOOL, IFormatMatch*, VTR_BOOL) override { return 0; }
-
-private:
-    std::string m_texte;
-    VTR_BOOL m_defaillant = 0;
-};
-
-class FormatMatch final : public Objet<IFormatMatch, IEnumType> {
-public:
-    using Objet::Objet;
-    IFormatMatch* VTR_CALL SetCle(std::uint8_t cle) override {
-        m_cle = cle;
-        return this;
-    }
-    IFormatMatch* VTR_CALL Copier(IFormatMatch* o) override {
-        m_cle = static_cast<FormatMatch*>(o)->m_cle;
-        return this;
-    }
-    void VTR_CALL Serialize(IArchive*) override {}
-    const char* VTR_CALL GetNom() override { return "Format"; }
-    std::int32_t VTR_CALL GetCle() override { return m_cle; }
-    void* VTR_CALL Premier() override { return nullptr; }
-    void* VTR_CALL Suivant() override { return nullptr; }
-    void* VTR_CALL Atteindre(std::int16_t) override { return nullptr; }
-
-private:
-    std::uint8_t m_cle = 0;
-};
-
-class VerifRegles final : public Objet<IVerifRegles> {
+class VerifRegles final : public Objet<VerifRegles, IVerifRegles> {
 public:
     using Objet::Objet;
     std::int32_t VTR_CALL VerifierJoueur(VtrDocument, FonctionsHote*, std::int16_t) override;
@@ -331,48 +247,32 @@ public:
 
 } // namespace typesmodele
 
-class CTypesModele final : public IObjectFactory {
+// Version 1 at most; the rules check only when a test asks for it.
+class CTypesModele final : public factices::Fabrique {
 public:
-    VTR_RESULT VTR_CALL QueryInterface(const void*, void** out) override {
-        if (out) *out = nullptr;
-        return VTR_E_NOINTERFACE;
-    }
-    // Counted but never freed: the test owns it and reads the counts.
-    std::uint32_t VTR_CALL AddRef() override { return static_cast<std::uint32_t>(++m_references); }
-    std::uint32_t VTR_CALL Release() override { return static_cast<std::uint32_t>(--m_references); }
     VTR_RESULT VTR_CALL CreerObjet(std::uint16_t id, void** out) override {
-        *out = nullptr;
         switch (id) {
         case TYPE_LICENCE:
-            *out = static_cast<ILicence*>(new typesmodele::Licence(*this));
-            break;
+            return Creer<typesmodele::Licence>(out);
         case TYPE_CLASSEMENT:
-            *out = static_cast<IClassement*>(new typesmodele::Classement(*this));
-            break;
+            return Creer<typesmodele::Classement>(out);
         case TYPE_CATEGORIE:
-            *out = static_cast<ICategorie*>(new typesmodele::Categorie(*this));
-            break;
+            return Creer<typesmodele::Categorie>(out);
         case TYPE_SCORE:
-            *out = static_cast<IScore*>(new typesmodele::Score(*this));
-            break;
+            return Creer<factices::Score>(out);
         case TYPE_FORMAT_MATCH:
-            *out = static_cast<IFormatMatch*>(new typesmodele::FormatMatch(*this));
-            break;
+            return Creer<factices::FormatMatch>(out);
         case TYPE_VERIF_REGLES:
-            if (!m_verifRegles) return VTR_E_NOINTERFACE;
-            *out = static_cast<IVerifRegles*>(new typesmodele::VerifRegles(*this));
-            break;
+            if (m_verifRegles) return Creer<typesmodele::VerifRegles>(out);
+            return Aucun(out);
         default:
-            return VTR_E_NOINTERFACE;
+            return Aucun(out);
         }
-        return VTR_S_OK;
     }
     VTR_RESULT VTR_CALL SetVersion(std::uint8_t version) override {
         return version <= 1 ? VTR_S_OK : VTR_E_NOTIMPL;
     }
 
-    int m_references = 1;
-    int m_vivants = 0;
     bool m_verifRegles = false;
     // How many categories the enumeration yields.
     int m_nbCategories = static_cast<int>(typesmodele::kCategories.size());
@@ -382,12 +282,8 @@ public:
 
 namespace typesmodele {
 
-template <class I, class... Autres>
-Objet<I, Autres...>::Objet(CTypesModele& types) : m_types(types) {
-    ++m_types.m_vivants;
-}
-template <class I, class... Autres> Objet<I, Autres...>::~Objet() {
-    --m_types.m_vivants;
+inline CTypesModele& Types(factices::Fabrique& types) {
+    return static_cast<CTypesModele&>(types);
 }
 
 inline void* VTR_CALL Categorie::Premier() {
@@ -397,7 +293,7 @@ inline void* VTR_CALL Categorie::Premier() {
 }
 
 inline void* VTR_CALL Categorie::Suivant() {
-    if (++m_curseur >= std::min<int>(m_types.m_nbCategories, kCategories.size())) {
+    if (++m_curseur >= std::min<int>(Types(m_types).m_nbCategories, kCategories.size())) {
         m_code = 0;
         return nullptr;
     }
@@ -407,13 +303,13 @@ inline void* VTR_CALL Categorie::Suivant() {
 
 inline std::int32_t VTR_CALL VerifRegles::VerifierJoueur(VtrDocument, FonctionsHote*,
                                                          std::int16_t) {
-    ++m_types.m_verificationsJoueur;
+    ++Types(m_types).m_verificationsJoueur;
     return 0;
 }
 
 inline std::int32_t VTR_CALL VerifRegles::VerifierTableau(VtrDocument, FonctionsHote*, std::int16_t,
                                                           std::int16_t) {
-    ++m_types.m_verificationsTableau;
+    ++Types(m_types).m_verificationsTableau;
     return 0;
 }
 

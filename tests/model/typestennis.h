@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin-sdk/objetcompte.h"
+#include "tests/common/objetsfactices.h"
 
 namespace tennis {
 
@@ -29,15 +29,12 @@ constexpr Echelon kEchelle[] = {
     {"4/6", 240},  {"3/6", 180},  {"2/6", 120},   {"1/6", 60},   {"0", 0},
 };
 
-class Enumeration : public IEnumType {
-public:
-    void* VTR_CALL Premier() noexcept override { return nullptr; }
-    void* VTR_CALL Suivant() noexcept override { return nullptr; }
-    void* VTR_CALL Atteindre(std::int16_t) noexcept override { return nullptr; }
-};
+using factices::Objet;
+using factices::SansEnumeration;
 
-class Classement final : public VtrObjetCompte<Classement, IClassement, Enumeration> {
+class Classement final : public Objet<Classement, IClassement, SansEnumeration> {
 public:
+    using Objet::Objet;
     IClassement* VTR_CALL SetMoyenne(IClassement**, std::uint8_t) noexcept override { return this; }
     IClassement* VTR_CALL SetValeur(std::int16_t v, std::uint8_t) noexcept override {
         m_valeur = v;
@@ -83,27 +80,10 @@ private:
     std::int32_t m_valeur = VIDE;
 };
 
-class FormatMatch final : public VtrObjetCompte<FormatMatch, IFormatMatch, Enumeration> {
-public:
-    IFormatMatch* VTR_CALL SetCle(std::uint8_t cle) noexcept override {
-        m_cle = cle;
-        return this;
-    }
-    IFormatMatch* VTR_CALL Copier(IFormatMatch* o) noexcept override {
-        m_cle = static_cast<std::uint8_t>(o->GetCle());
-        return this;
-    }
-    void VTR_CALL Serialize(IArchive*) noexcept override {}
-    const char* VTR_CALL GetNom() noexcept override { return "A"; }
-    std::int32_t VTR_CALL GetCle() noexcept override { return m_cle; }
-
-private:
-    std::uint8_t m_cle = 0;
-};
-
 // Age categories by code; an event of code 0 admits every category.
-class Categorie final : public VtrObjetCompte<Categorie, ICategorie, Enumeration> {
+class Categorie final : public Objet<Categorie, ICategorie, SansEnumeration> {
 public:
+    using Objet::Objet;
     ICategorie* VTR_CALL SetCode(std::int16_t code, std::uint8_t sexe) noexcept override {
         m_code = code;
         m_sexe = sexe;
@@ -142,8 +122,9 @@ private:
 };
 
 // Sets "6/4 3/6 7/5": the winner's games first.
-class Score final : public VtrObjetCompte<Score, IScore> {
+class Score final : public Objet<Score, IScore> {
 public:
+    using Objet::Objet;
     VTR_BOOL VTR_CALL SetTexte(const char* t, VTR_BOOL wo, VTR_BOOL ab,
                                VTR_BOOL defaillant) noexcept override {
         m_sets.clear();
@@ -263,8 +244,9 @@ private:
     std::string m_texte, m_textesets;
 };
 
-class PointsPoule final : public VtrObjetCompte<PointsPoule, IPointsPoule> {
+class PointsPoule final : public Objet<PointsPoule, IPointsPoule> {
 public:
+    using Objet::Objet;
     VTR_BOOL VTR_CALL AjouterMatch(std::int16_t signe, IScore* score,
                                    IFormatMatch* format) noexcept override {
         const VTR_BOOL gagnant = signe > 0;
@@ -303,35 +285,27 @@ private:
 } // namespace tennis
 
 // The factory; without standings when sansPoints (as the table-tennis types).
-class CTypesTennis final : public IObjectFactory {
+// The factory; without standings when sansPoints (as the table-tennis types).
+class CTypesTennis final : public factices::Fabrique {
 public:
     explicit CTypesTennis(bool sansPoints = false) : m_sansPoints(sansPoints) {}
-    VTR_RESULT VTR_CALL QueryInterface(const void*, void** out) noexcept override {
-        if (out) *out = nullptr;
-        return VTR_E_NOINTERFACE;
-    }
-    std::uint32_t VTR_CALL AddRef() noexcept override { return 1; }
-    std::uint32_t VTR_CALL Release() noexcept override { return 1; }
     VTR_RESULT VTR_CALL CreerObjet(std::uint16_t id, void** out) noexcept override {
         switch (id) {
         case TYPE_CLASSEMENT:
-            return VtrCreerObjet<tennis::Classement>(out);
+            return Creer<tennis::Classement>(out);
         case TYPE_FORMAT_MATCH:
-            return VtrCreerObjet<tennis::FormatMatch>(out);
+            return Creer<factices::FormatMatch>(out);
         case TYPE_CATEGORIE:
-            return VtrCreerObjet<tennis::Categorie>(out);
+            return Creer<tennis::Categorie>(out);
         case TYPE_SCORE:
-            return VtrCreerObjet<tennis::Score>(out);
+            return Creer<tennis::Score>(out);
         case TYPE_POINTS_POULE:
-            if (!m_sansPoints) return VtrCreerObjet<tennis::PointsPoule>(out);
-            break;
+            if (!m_sansPoints) return Creer<tennis::PointsPoule>(out);
+            return Aucun(out);
         default:
-            break;
+            return Aucun(out);
         }
-        if (out) *out = nullptr;
-        return VTR_E_NOINTERFACE;
     }
-    VTR_RESULT VTR_CALL SetVersion(std::uint8_t) noexcept override { return VTR_S_OK; }
 
 private:
     bool m_sansPoints;

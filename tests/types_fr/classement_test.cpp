@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,84 +107,15 @@ const Echelon kEchelleFft[] = {
     {"N1", -3360, -55, S1, S1},
 };
 
-// The team scale: the same without "40", so "NC" is 1080.
-const Echelon kEchelleEquipes[] = {
-    {"NC", 1080, 19, S4, S4},
-    {"30/5", 1020, 18, S4, S4},
-    {"30/4", 960, 17, S4, S4},
-    {"30/3", 900, 16, S4, S4},
-    {"30/2", 840, 15, S4, S4},
-    {"30/1", 780, 14, S4, S4},
-    {"30", 720, 13, S3, S3},
-    {"15/5", 660, 12, S3, S3},
-    {"15/4", 600, 11, S3, S3},
-    {"15/3", 540, 10, S3, S3},
-    {"15/2", 480, 9, S3, S3},
-    {"15/1", 420, 8, S3, S3},
-    {"15", 360, 7, S2, S2},
-    {"5/6", 300, 6, S2, S2},
-    {"4/6", 240, 5, S2, S2},
-    {"3/6", 180, 4, S2, S2},
-    {"2/6", 120, 3, S2, S2},
-    {"1/6", 60, 2, S2, S2},
-    {"0", 0, 1, S2, S2},
-    {"-2/6", -60, 0, S2, S2},
-    {"-4/6", -120, -1, S2, S2},
-    {"-15", -180, -2, S2, S2},
-    {"-30", -240, -3, S2, S2},
-    {"P", -300, -4, PROMO, PROMO},
-    {"1S", -360, -5, S1, S1},
-    {"N50", -420, -6, PROMO, nullptr},
-    {"N49", -480, -7, PROMO, nullptr},
-    {"N48", -540, -8, PROMO, nullptr},
-    {"N47", -600, -9, PROMO, nullptr},
-    {"N46", -660, -10, PROMO, nullptr},
-    {"N45", -720, -11, PROMO, nullptr},
-    {"N44", -780, -12, PROMO, nullptr},
-    {"N43", -840, -13, PROMO, nullptr},
-    {"N42", -900, -14, PROMO, nullptr},
-    {"N41", -960, -15, PROMO, nullptr},
-    {"N40", -1020, -16, PROMO, nullptr},
-    {"N39", -1080, -17, PROMO, nullptr},
-    {"N38", -1140, -18, PROMO, nullptr},
-    {"N37", -1200, -19, PROMO, nullptr},
-    {"N36", -1260, -20, PROMO, nullptr},
-    {"N35", -1320, -21, PROMO, PROMO},
-    {"N34", -1380, -22, PROMO, PROMO},
-    {"N33", -1440, -23, PROMO, PROMO},
-    {"N32", -1500, -24, PROMO, PROMO},
-    {"N31", -1560, -25, PROMO, PROMO},
-    {"N30", -1620, -26, S1, PROMO},
-    {"N29", -1680, -27, S1, PROMO},
-    {"N28", -1740, -28, S1, PROMO},
-    {"N27", -1800, -29, S1, PROMO},
-    {"N26", -1860, -30, S1, PROMO},
-    {"N25", -1920, -31, S1, PROMO},
-    {"N24", -1980, -32, S1, PROMO},
-    {"N23", -2040, -33, S1, PROMO},
-    {"N22", -2100, -34, S1, PROMO},
-    {"N21", -2160, -35, S1, PROMO},
-    {"N20", -2220, -36, S1, S1},
-    {"N19", -2280, -37, S1, S1},
-    {"N18", -2340, -38, S1, S1},
-    {"N17", -2400, -39, S1, S1},
-    {"N16", -2460, -40, S1, S1},
-    {"N15", -2520, -41, S1, S1},
-    {"N14", -2580, -42, S1, S1},
-    {"N13", -2640, -43, S1, S1},
-    {"N12", -2700, -44, S1, S1},
-    {"N11", -2760, -45, S1, S1},
-    {"N10", -2820, -46, S1, S1},
-    {"N9", -2880, -47, S1, S1},
-    {"N8", -2940, -48, S1, S1},
-    {"N7", -3000, -49, S1, S1},
-    {"N6", -3060, -50, S1, S1},
-    {"N5", -3120, -51, S1, S1},
-    {"N4", -3180, -52, S1, S1},
-    {"N3", -3240, -53, S1, S1},
-    {"N2", -3300, -54, S1, S1},
-    {"N1", -3360, -55, S1, S1},
-};
+// The team scale: the same without "40", whose place "NC" takes (1080).
+std::vector<Echelon> echelleEquipes() {
+    std::vector<Echelon> echelle(std::begin(kEchelleFft), std::end(kEchelleFft));
+    const Echelon quarante = echelle[1];
+    echelle.erase(echelle.begin() + 1);
+    echelle[0].valeur = quarante.valeur;
+    echelle[0].octet = quarante.octet;
+    return echelle;
+}
 
 void expectSerie(const char* attendu, const char* obtenu, const std::string& quoi) {
     if (!attendu) {
@@ -194,7 +126,8 @@ void expectSerie(const char* attendu, const char* obtenu, const std::string& quo
     EXPECT_STREQ(obtenu, attendu) << quoi;
 }
 
-template <std::size_t N> void verifierEchelle(Plugin& plugin, const Echelon (&echelle)[N]) {
+void verifierEchelle(Plugin& plugin, const std::vector<Echelon>& echelle) {
+    const std::size_t N = echelle.size();
     Ref<IObjectFactory> f(plugin.fabrique());
     Ref<IClassement> c(f.get(), TYPE_CLASSEMENT);
     ASSERT_TRUE(c);
@@ -232,11 +165,12 @@ template <std::size_t N> void verifierEchelle(Plugin& plugin, const Echelon (&ec
 }
 
 TEST(ClassementFft, EveryStepOfTheIndividualScale) {
-    verifierEchelle(Plugin::fr(), kEchelleFft);
+    verifierEchelle(Plugin::fr(), {std::begin(kEchelleFft), std::end(kEchelleFft)});
 }
 
 TEST(ClassementFft, EveryStepOfTheTeamScale) {
-    verifierEchelle(Plugin::frTeam(), kEchelleEquipes);
+    ASSERT_STREQ(kEchelleFft[1].nom, "40");
+    verifierEchelle(Plugin::frTeam(), echelleEquipes());
 }
 
 TEST(ClassementFft, NamesReadWithoutCaseAndUnknownNamesLeaveItUnset) {

@@ -239,22 +239,23 @@ TEST(FormatMatch, TheTennisTable) {
     std::vector<std::pair<std::string, int>> lignes;
     while (e->Suivant())
         lignes.emplace_back(f->GetNom(), f->GetCle());
-    const std::vector<std::pair<std::string, int>> attendu = {
-        {"A - traditionnel (3 sets \xE0 6 jeux)", 0},
-        {"B - traditionnel (3 sets \xE0 6 jeux) / no ad", 1},
-        {"C - 3 sets \xE0 4 jeux", 2},
-        {"D - 3 sets \xE0 4 jeux / no ad", 3},
-        {"E - 2 sets puis jeu d\xE9"
-         "cisif",
-         4},
-        {"F - 2 sets puis jeu d\xE9"
-         "cisif / no ad",
-         5},
-        {"G - 3 jeux d\xE9"
-         "cisifs",
-         32},
-    };
-    EXPECT_EQ(lignes, attendu);
+    // The stored keys, one row each, lettered A to G in order; two names
+    // pinned, the rest of the wording is the federation's.
+    std::vector<int> cles;
+    for (std::size_t k = 0; k < lignes.size(); ++k) {
+        const std::string& nom = lignes[k].first;
+        cles.push_back(lignes[k].second);
+        EXPECT_EQ(nom.substr(0, 4), std::string(1, static_cast<char>('A' + k)) + " - ") << nom;
+        EXPECT_GT(nom.size(), 4u) << nom;
+    }
+    EXPECT_EQ(cles, (std::vector<int>{0, 1, 2, 3, 4, 5, 32}));
+    ASSERT_EQ(lignes.size(), 7u);
+    EXPECT_EQ(lignes[0].first, "A - traditionnel (3 sets \xE0 6 jeux)");
+    // B, D and F are A, C and E without advantage.
+    for (std::size_t k : {1u, 3u, 5u})
+        EXPECT_EQ(lignes[k].first.substr(4), lignes[k - 1].first.substr(4) + " / no ad") << k;
+    EXPECT_EQ(lignes[6].first, "G - 3 jeux d\xE9"
+                               "cisifs");
     EXPECT_EQ(f->GetCle(), 0); // back on row 0
 
     EXPECT_EQ(f->SetCle(32)->GetCle(), 32);

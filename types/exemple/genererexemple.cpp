@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         CHoteExemple hote(types, argv[2], static_cast<std::uint8_t>(version));
         CInterfaceModeleFixee installe(hote);
         CDocVantrel doc(types, 0);
-        ConstruireTournoiExemple(doc);
+        ConstruireTournoiExemple(doc, argv[2]);
         CArchiveMemoire memoire;
         doc.Serialize(memoire);
         const auto& octets = memoire.Octets();

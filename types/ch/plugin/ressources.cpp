@@ -3,6 +3,7 @@
 #include "plugin-sdk/ressources.h"
 #include "types/ch/textesch.h"
 #include "types/common/chaines.h"
+#include "vtr_embed/exemple_tournoi.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ const VtrRessource kRessources[] = {
     VTR_CHAINE(5145, kTitrePoints),
     VTR_CHAINE(5146, kTitreDifferenceSets),
     VTR_CHAINE(5147, kTitreDifferenceJeux),
+    {VTR_RT_VTR, 54, exemple_tournoi, exemple_tournoi_size},
 };
 
 } // namespace
