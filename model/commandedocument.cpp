@@ -45,9 +45,15 @@ bool CCommandeDocument::Executer() {
     case CMD_VALIDER_COPIE:
         if (!Fusionner()) return false;
         break;
-    case CMD_SUPPRIMER_JOUEURS_LISTES: SupprimerJoueurs(); break;
-    case CMD_INSCRIRE_JOUEURS_PROGRAMMES: InscrireJoueurs(); break;
-    case CMD_MODIFIER_FORMAT_MATCHES: ModifierFormats(); break;
+    case CMD_SUPPRIMER_JOUEURS_LISTES:
+        SupprimerJoueurs();
+        break;
+    case CMD_INSCRIRE_JOUEURS_PROGRAMMES:
+        InscrireJoueurs();
+        break;
+    case CMD_MODIFIER_FORMAT_MATCHES:
+        ModifierFormats();
+        break;
     default:
         Effacer();
         indice = INDICE_JOUEURS_MODIFIES;
@@ -121,12 +127,24 @@ void CCommandeDocument::Effacer() {
             if (joueur->IsEquipe()) EffacerType(joueur->m_ClassementEquipe);
             joueur->m_Statut = 0;
             break;
-        case CMD_EFFACER_CLUBS: joueur->m_Club.Effacer(); break;
-        case CMD_EFFACER_COMMENTAIRES: joueur->m_Commentaire.clear(); break;
-        case CMD_EFFACER_NAISSANCES: joueur->m_Naissance.SetValeur(0); break;
-        case CMD_EFFACER_DISPONIBILITES: joueur->m_Disponibilites.fill(0); break;
-        case CMD_EFFACER_INSCRIPTIONS: joueur->m_Inscriptions = 0; break;
-        case CMD_EFFACER_EMAILS: joueur->m_Email.Effacer(); break;
+        case CMD_EFFACER_CLUBS:
+            joueur->m_Club.Effacer();
+            break;
+        case CMD_EFFACER_COMMENTAIRES:
+            joueur->m_Commentaire.clear();
+            break;
+        case CMD_EFFACER_NAISSANCES:
+            joueur->m_Naissance.SetValeur(0);
+            break;
+        case CMD_EFFACER_DISPONIBILITES:
+            joueur->m_Disponibilites.fill(0);
+            break;
+        case CMD_EFFACER_INSCRIPTIONS:
+            joueur->m_Inscriptions = 0;
+            break;
+        case CMD_EFFACER_EMAILS:
+            joueur->m_Email.Effacer();
+            break;
         case CMD_EFFACER_LICENCES:
             if (!joueur->IsEquipe()) EffacerType(joueur->m_Licence);
             break;
@@ -139,7 +157,8 @@ void CCommandeDocument::Effacer() {
             joueur->m_Telephone1.Effacer();
             joueur->m_Telephone2.Effacer();
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }

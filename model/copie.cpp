@@ -42,9 +42,8 @@ void DeplacerLignes(CDocVantrel& document, CDocVantrel& copie, const std::vector
         const LigneMessage& ligne = *source.GetLigne(i);
         const int j = ReferenceMessage::Decoder(ligne.m_Reference.GetJoueur(),
                                                 ReferenceMessage::JOUEUR_AUCUN);
-        const int traduit = j >= 0 && j < static_cast<int>(table.size())
-                                ? table[static_cast<std::size_t>(j)]
-                                : -1;
+        const int traduit =
+            j >= 0 && j < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(j)] : -1;
         ReferenceMessage reference;
         reference.Set(traduit, -1, -1, -1, position);
         lignes.AjouterMessage(reference, 0, ligne.m_Texte, {});
@@ -71,9 +70,8 @@ bool FusionnerJoueurs(CDocVantrel& document, const CDocVantrel& copie, std::vect
         if (joueur.IsEquipe()) {
             for (int i = 0; i < joueur.GetNbEquipiers(); ++i) {
                 std::int16_t& membre = joueur.m_Equipiers[static_cast<std::size_t>(i)];
-                membre = static_cast<std::int16_t>(membre >= 0 && membre < nb
-                                                       ? table[static_cast<std::size_t>(membre)]
-                                                       : -1);
+                membre = static_cast<std::int16_t>(
+                    membre >= 0 && membre < nb ? table[static_cast<std::size_t>(membre)] : -1);
             }
         }
         const int avant = document.GetNbJoueurs();
@@ -142,15 +140,15 @@ bool FusionnerTableaux(CDocVantrel& document, const CDocVantrel& copie, int e, i
         for (int b = tableau.GetNbBoites() - 1; b >= 0; --b) {
             CBoite& boite = *tableau.GetBoite(b);
             const int j = boite.m_Joueur;
-            boite.m_Joueur = static_cast<std::int16_t>(
-                j >= 0 && j < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(j)]
-                                                             : -1);
+            boite.m_Joueur = static_cast<std::int16_t>(j >= 0 && j < static_cast<int>(table.size())
+                                                           ? table[static_cast<std::size_t>(j)]
+                                                           : -1);
             if (!tableau.IsBoiteJoueur(b)) {
                 const int c = boite.m_Court;
-                boite.m_Court = static_cast<std::int16_t>(
-                    c >= 0 && c < static_cast<int>(courts.size())
-                        ? courts[static_cast<std::size_t>(c)]
-                        : -1);
+                boite.m_Court =
+                    static_cast<std::int16_t>(c >= 0 && c < static_cast<int>(courts.size())
+                                                  ? courts[static_cast<std::size_t>(c)]
+                                                  : -1);
             }
         }
         // No earlier draw feeds the first one: its incoming qualifiers go,
@@ -169,9 +167,9 @@ bool FusionnerTableaux(CDocVantrel& document, const CDocVantrel& copie, int e, i
 ResultatFusion FusionnerCopie(CDocVantrel& document, CDocVantrel& copie, int e, int d) {
     ResultatFusion resultat;
     if (!vtr::equalsNoCase1252(copie.GetNomType(), document.GetNomType())) {
-        document.AfficherMessage(ChargerChaineFormat2(IDS_TYPE_INCOMPATIBLE, copie.GetNomType(),
-                                                      document.GetNomType()),
-                                 -1, -1, -1, -1, POSITION_DOCUMENT);
+        document.AfficherMessage(
+            ChargerChaineFormat2(IDS_TYPE_INCOMPATIBLE, copie.GetNomType(), document.GetNomType()),
+            -1, -1, -1, -1, POSITION_DOCUMENT);
         return resultat;
     }
     // The tournament's own working copy stays alive through the merge,
@@ -226,9 +224,9 @@ bool CDocVantrel::ValiderCopie(bool valider, std::string_view libelle) {
         m_Copie.reset();
         return true;
     }
-    auto commande = std::make_unique<CCommandeDocument>(libelle.substr(0, LONGUEUR_LIBELLE_MAX),
-                                                        CMD_VALIDER_COPIE, *this, -1, -1,
-                                                        std::move(m_Copie));
+    auto commande =
+        std::make_unique<CCommandeDocument>(libelle.substr(0, LONGUEUR_LIBELLE_MAX),
+                                            CMD_VALIDER_COPIE, *this, -1, -1, std::move(m_Copie));
     const bool resultat = m_Commandes.Executer(std::move(commande));
     InterfaceModele().RafraichirListeJoueurs(*this);
     InterfaceModele().MettreAJourVues(*this, INDICE_JOUEURS_MODIFIES);

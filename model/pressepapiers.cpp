@@ -156,8 +156,7 @@ bool PressePapiersBoite::Copier(const CDocVantrel& document, CDonneesPressePapie
     return EcrireAvecOrigine(document, source, FORMAT_BOITE, std::move(octets), vider);
 }
 
-bool PressePapiersBoite::Coller(const CDocVantrel& document,
-                                const CDonneesPressePapiers* donnees) {
+bool PressePapiersBoite::Coller(const CDocVantrel& document, const CDonneesPressePapiers* donnees) {
     const auto octets = LireAvecOrigine(document, donnees, FORMAT_BOITE);
     if (!octets || octets->size() <= TAILLE_REFERENCE) return false;
     ReferenceBoite reference;
@@ -169,8 +168,8 @@ bool PressePapiersBoite::Coller(const CDocVantrel& document,
     CBoite boite(document.GetTypes());
     try {
         const CContexteTypes contexte(document.GetTypes(), GetDateReferenceCourante());
-        CArchiveMemoire image(std::vector<std::uint8_t>(octets->begin() + TAILLE_REFERENCE,
-                                                        octets->end()));
+        CArchiveMemoire image(
+            std::vector<std::uint8_t>(octets->begin() + TAILLE_REFERENCE, octets->end()));
         CArchiveVtr ar(image, nullptr);
         boite.Serialize(ar);
         if (image.Restant() != 0) return false;

@@ -177,7 +177,8 @@ TEST_F(Copies, AWholeTournamentTakesTheTournamentsPlace) {
     ASSERT_TRUE(doc.CopierDocument(&donnees, true));
     auto copie = std::make_unique<CDocVantrel>(doc.GetTypes(), std::uint16_t{0});
     ASSERT_TRUE(copie->CollerDocument(&donnees));
-    copie->GetBoite(0, 1, 0)->m_Note = "chang\xE9" "e";
+    copie->GetBoite(0, 1, 0)->m_Note = "chang\xE9"
+                                       "e";
     copie->AjouterCourt(copie->m_NbCourts, "Annexe");
     copie->GetJoueur(5)->m_Club = "AUTRE CLUB";
     CDocVantrel attendu(doc.GetTypes(), 0);

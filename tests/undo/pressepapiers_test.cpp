@@ -94,12 +94,12 @@ TEST_F(PressePapiers, ABoxRecordThatNamesWhatTheTournamentLacksIsRefused) {
     std::vector<std::uint8_t> long_ = bon;
     long_.push_back(0);
     const std::vector<std::vector<std::uint8_t>> cas = {
-        modifie(0, 9),                                          // no such event
-        modifie(2, 5),                                          // no such draw
-        modifie(4, 200),                                        // no such box
-        modifie(7, 99),                                         // no such player
+        modifie(0, 9),                                         // no such event
+        modifie(2, 5),                                         // no such draw
+        modifie(4, 200),                                       // no such box
+        modifie(7, 99),                                        // no such player
         std::vector<std::uint8_t>(bon.begin(), bon.end() - 3), // cut short
-        long_,                                                  // bytes after it
+        long_,                                                 // bytes after it
         std::vector<std::uint8_t>(bon.begin(), bon.begin() + 6),
     };
     for (std::size_t i = 0; i < cas.size(); ++i) {
@@ -136,8 +136,8 @@ TEST_F(PressePapiers, DamagedTournamentDataLeaveTheCopyEmpty) {
     for (const std::size_t taille : {std::size_t{0}, std::size_t{5}, octets.size() / 2}) {
         CDonneesPressePapiers abime;
         abime.Poser(FORMAT_DOCUMENT,
-                    std::vector<std::uint8_t>(octets.begin(),
-                                              octets.begin() + static_cast<std::ptrdiff_t>(taille)));
+                    std::vector<std::uint8_t>(
+                        octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(taille)));
         CDocVantrel copie(doc.GetTypes(), 0);
         EXPECT_FALSE(copie.CollerDocument(&abime)) << taille;
         EXPECT_EQ(copie.GetNbJoueurs(), 0);

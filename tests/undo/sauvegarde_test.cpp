@@ -26,8 +26,7 @@ protected:
 };
 
 TEST_F(Sauvegardes, ASnapshotIsAPrivateFileThatGoesWithItsCommand) {
-    auto commande =
-        std::make_unique<CCommandeDocument>("", CMD_EFFACER_CLUBS, doc, -1, -1);
+    auto commande = std::make_unique<CCommandeDocument>("", CMD_EFFACER_CLUBS, doc, -1, -1);
     const CCommandeDocument& c = *commande;
     ASSERT_TRUE(liste().Executer(std::move(commande)));
     const std::string chemin = c.GetSauvegarde().GetChemin();
@@ -62,8 +61,8 @@ TEST_F(Sauvegardes, ASnapshotThatCannotBeReadLeavesTheTournamentAsItIs) {
 
 TEST_F(Sauvegardes, UndoingThroughASnapshotDropsTheLinesAboutPlayersAndEvents) {
     doc.AfficherMessage("sans lieu", -1, -1, -1, -1, POSITION_DOCUMENT);
-    ASSERT_TRUE(liste().Executer(
-        std::make_unique<CCommandeDocument>("", CMD_EFFACER_EMAILS, doc, -1, -1)));
+    ASSERT_TRUE(
+        liste().Executer(std::make_unique<CCommandeDocument>("", CMD_EFFACER_EMAILS, doc, -1, -1)));
     ASSERT_TRUE(liste().Annuler());
     std::vector<std::string> textes;
     for (int i = 0; i < doc.GetMessages().GetNbLignes(); ++i)
