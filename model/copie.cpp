@@ -53,6 +53,25 @@ void DeplacerLignes(CDocVantrel& document, CDocVantrel& copie, const std::vector
     InterfaceModele().MessagesModifies(document);
 }
 
+// A whole-tournament copy names the same places as the tournament: its lines
+// (a plug-in's refusals, say) come over as they are, as lines of this one.
+void ReprendreLignes(CDocVantrel& document, CDocVantrel& copie) {
+    CLignesMessages& source = copie.GetMessages();
+    if (!source.Existe() || source.IsVide()) return;
+    CLignesMessages& lignes = document.GetMessages();
+    lignes.SetTitre(std::string_view(source.GetTitre()).substr(0, LONGUEUR_TITRE_MAX));
+    const int position = document.GetIndexDocument();
+    const int nb = std::min(source.GetNbLignes(), NB_LIGNES_DEPLACEES_MAX);
+    for (int i = 0; i < nb; ++i) {
+        const LigneMessage& ligne = *source.GetLigne(i);
+        ReferenceMessage reference = ligne.m_Reference;
+        reference.SetPosition(position);
+        lignes.AjouterMessage(reference, 0, ligne.m_Texte, {});
+    }
+    source.Detruire();
+    InterfaceModele().MessagesModifies(copie);
+}
+
 // The copy's players, individuals first so that every team finds its
 // members in the table. -1 in the table for a player that did not go in.
 bool FusionnerJoueurs(CDocVantrel& document, const CDocVantrel& copie, std::vector<int>& table,
@@ -189,6 +208,7 @@ ResultatFusion FusionnerCopie(CDocVantrel& document, CDocVantrel& copie, int e, 
             return resultat;
         }
         document.GetMessages().SupprimerDocument(document.GetIndexDocument());
+        ReprendreLignes(document, copie);
         InterfaceModele().MessagesModifies(document);
         resultat.m_Fait = resultat.m_Change = true;
         return resultat;
