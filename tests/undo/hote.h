@@ -15,12 +15,13 @@
 #include "model/selectionvue.h"
 #include "platform/clock.h"
 #include "platform/tempdir.h"
-#include "tests/typetest/typetest.h"
+#include "tests/common/hotetypetest.h"
 
-class CHoteUndo : public IInterfaceModele {
+// "AUTRE" is the same library under another name: a tournament of another
+// ranking type.
+class CHoteUndo : public CHoteTypeTest {
 public:
-    CHoteUndo() : m_installe(*this) { typetest::CreerFabrique(&m_types); }
-    ~CHoteUndo() override { m_types->Release(); }
+    CHoteUndo() : CHoteTypeTest({"AUTRE"}), m_installe(*this) {}
     CHoteUndo(const CHoteUndo&) = delete;
     CHoteUndo& operator=(const CHoteUndo&) = delete;
 
@@ -31,24 +32,8 @@ public:
     }
     IObjectFactory* ChargerType(const std::string& nom, std::uint8_t version,
                                 std::uint8_t* declaree) override {
-        // "AUTRE" is the same library under another name: a tournament of
-        // another ranking type.
-        if (m_refuserTypes || (nom != "TEST" && nom != "AUTRE") || version > typetest::kVersion ||
-            m_types->SetVersion(version) != VTR_S_OK)
-            return nullptr;
-        if (declaree) *declaree = typetest::kVersion;
-        m_types->AddRef();
-        return m_types;
-    }
-    bool GetPremierType(std::string& nom, std::uint8_t& version) const override {
-        nom = "TEST";
-        version = typetest::kVersion;
-        return true;
-    }
-    bool GetEmplacementType(IObjectFactory* types, std::string& nom,
-                            std::uint8_t& version) const override {
-        if (types != m_types) return false;
-        return GetPremierType(nom, version);
+        if (m_refuserTypes) return nullptr;
+        return CHoteTypeTest::ChargerType(nom, version, declaree);
     }
     std::string GetCheminParametres() const override { return m_dossier.filePath("vantrel.ini"); }
 
@@ -81,7 +66,6 @@ public:
     // The host in force.
     static CHoteUndo& Installe() { return static_cast<CHoteUndo&>(InterfaceModele()); }
 
-    IObjectFactory* m_types = nullptr;
     std::vector<std::uint32_t> m_boites;
     std::vector<std::uint32_t> m_questions;
     std::vector<std::uint32_t> m_indices;
