@@ -22,4 +22,4 @@ cp "$top"/fuzz/corpus/* "$corpus"/
     -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "${VTR_JOBS:-$(nproc)}"
