@@ -6,13 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "print/common/recordshote.h"
 #include "types/common/arbre.h"
 #include "types/common/classementfft.h"
-#include "types/common/lecturehote.h"
+#include "types/common/messagesfft.h"
 #include "types/common/textesregles.h"
 
 namespace vtrtypes {
 namespace {
+
+using vtr::extension::Texte;
 
 constexpr int kEpreuvesMax = 32;
 constexpr int kTableauxMax = 64;
@@ -20,24 +23,25 @@ constexpr int kTableauxMax = 64;
 // The single ranking of a player record: its long form when the host gave
 // one.
 std::string_view classementSimple(const DllJoueur& j) {
-    const std::string_view longue = champ(j.classementSimpleLong);
-    return longue.empty() ? champ(j.classementSimple) : longue;
+    const std::string_view longue = Texte(j.classementSimpleLong);
+    return longue.empty() ? Texte(j.classementSimple) : longue;
 }
 
 // The match day of a box: the whole date text, else the nine characters
 // every host gives (whose year is cut, so that two dates ten years apart
 // would look alike).
 std::string_view jour(const DllBoite& b) {
-    const std::string_view longue = champ(b.dateLongue);
-    return longue.empty() ? champ(b.date) : longue;
+    const std::string_view longue = Texte(b.dateLongue);
+    return longue.empty() ? Texte(b.date) : longue;
 }
 
 // One draw's check, its faults as lines.
 class VerificationTableau {
 public:
-    VerificationTableau(const LectureHote& hote, const EchelleFft& echelle, int e, int t,
-                        const DllEpreuve& epreuve, const DllTableau& tableau)
-        : hote_(hote), echelle_(echelle), e_(e), t_(t), epreuve_(epreuve), tableau_(tableau) {}
+    VerificationTableau(VtrDocument doc, FonctionsHote* hote, const EchelleFft& echelle, int e,
+                        int t, const DllEpreuve& epreuve, const DllTableau& tableau)
+        : doc_(doc), hote_(hote), echelle_(echelle), e_(e), t_(t), epreuve_(epreuve),
+          tableau_(tableau) {}
 
     // True when a fault was reported.
     bool verifier() {
@@ -52,7 +56,7 @@ public:
 
 private:
     void signaler(std::string_view texte, int joueur, int boite) {
-        hote_.message(texte, joueur, e_, t_, boite);
+        message(doc_, hote_, texte, joueur, e_, t_, boite);
         signale_ = true;
     }
 
@@ -62,7 +66,9 @@ private:
         boites_.assign(static_cast<std::size_t>(derniere + 1), DllBoite{});
         int k = derniere;
         for (; k >= premiere; --k)
-            if (!hote_.boite(e_, t_, k, boites_[static_cast<std::size_t>(k)])) break;
+            if (!vtr::extension::LireBoite(doc_, hote_, e_, t_, k,
+                                           boites_[static_cast<std::size_t>(k)]))
+                break;
         return k + 1;
     }
     const DllBoite& boite(int k) const { return boites_[static_cast<std::size_t>(k)]; }
@@ -107,7 +113,7 @@ private:
     void verifierEliminatoire() {
         const int sortants = tableau_.sortants;
         const int derniere = arbre::derniereBoite(tableau_.colonnes, sortants);
-        const int premier = arbre::premierSortant(sortants);
+        const int premier = vtr::extension::GetPremierSortant(sortants);
         if (derniere < 0 || premier < 0) return;
         boites_.assign(static_cast<std::size_t>(derniere + 1), DllBoite{});
         // The level at which each ranking first entered, from the deepest.
@@ -117,7 +123,7 @@ private:
         bool lue = true;
         for (int k = derniere; k >= premier && lue; --k) {
             DllBoite& b = boites_[static_cast<std::size_t>(k)];
-            if (!hote_.boite(e_, t_, k, b)) break;
+            if (!vtr::extension::LireBoite(doc_, hote_, e_, t_, k, b)) break;
             if (b.tete != 0) ++tetes;
             const int g = 2 * k + 1, d = 2 * k + 2;
             if (d <= derniere && boite(g).qualifieEntrant != 0 && boite(d).qualifieEntrant != 0)
@@ -126,7 +132,7 @@ private:
             const int position = positionClassement(b.joueur, lue);
             if (position <= 0) continue;
             int& niveau = niveaux[static_cast<std::size_t>(position)];
-            const int ici = arbre::niveau(k);
+            const int ici = vtr::extension::GetNiveau(k);
             if (niveau < 0)
                 niveau = ici;
             else if (niveau - ici > 1 || ici - niveau > 1)
@@ -140,7 +146,7 @@ private:
     // when the player cannot be read.
     int positionClassement(int j, bool& lue) {
         DllJoueur r;
-        if (!hote_.joueur(j, r)) {
+        if (!vtr::extension::LireJoueur(doc_, hote_, j, r)) {
             lue = false;
             return 0;
         }
@@ -148,7 +154,8 @@ private:
         return v == EchelleFft::kVide ? 0 : echelle_.position(v);
     }
 
-    const LectureHote& hote_;
+    const VtrDocument doc_;
+    FonctionsHote* const hote_;
     const EchelleFft& echelle_;
     const int e_;
     const int t_;
@@ -167,13 +174,12 @@ void* VerifReglesFft::creer(const EchelleFft& echelle) {
 
 std::int32_t VerifReglesFft::VerifierJoueur(VtrDocument document, FonctionsHote* host,
                                             std::int16_t player) {
-    const LectureHote hote(document, host);
     DllJoueur j;
-    if (!hote.joueur(player, j)) return -1;
+    if (!vtr::extension::LireJoueur(document, host, player, j)) return -1;
     const bool femme = j.sexe == 'F';
     const std::int16_t v = valeurFft(echelle_, classementSimple(j));
     if (!femme || v == EchelleFft::kVide || serieFft(echelle_, v, SEXE_FEMME)) return 0;
-    hote.message(kTexteClassementFemme, player, -1, -1, -1);
+    message(document, host, kTexteClassementFemme, player, -1, -1, -1);
     return -1;
 }
 
@@ -182,20 +188,20 @@ std::int32_t VerifReglesFft::VerifierTableau(VtrDocument document, FonctionsHote
     // One event as a whole is left to the host, which checks its draws one
     // by one.
     if (event >= 0 && draw < 0) return 0;
-    const LectureHote hote(document, host);
     bool signale = false;
     try {
         const int premiere = event < 0 ? 0 : event;
         const int derniere = event < 0 ? kEpreuvesMax - 1 : event;
         for (int e = premiere; e <= derniere; ++e) {
             DllEpreuve epreuve;
-            if (!hote.epreuve(e, epreuve)) break;
+            if (!vtr::extension::LireEpreuve(document, host, e, epreuve)) break;
             const int debut = event < 0 ? 0 : draw;
             const int fin = event < 0 ? kTableauxMax - 1 : draw;
             for (int t = debut; t <= fin; ++t) {
                 DllTableau tableau;
-                if (!hote.tableau(e, t, tableau)) break;
-                if (VerificationTableau(hote, echelle_, e, t, epreuve, tableau).verifier())
+                if (!vtr::extension::LireTableau(document, host, e, t, tableau)) break;
+                if (VerificationTableau(document, host, echelle_, e, t, epreuve, tableau)
+                        .verifier())
                     signale = true;
             }
         }
