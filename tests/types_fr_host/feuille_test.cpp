@@ -331,6 +331,50 @@ TEST(FeuilleFft, OnlyFrenchIndividualTournamentsGetASheet) {
     EXPECT_EQ(fft::Imprimer(t, fft::A4(kMarge), IMP_MODE_VIERGE).pages, 0);
 }
 
+// The "X" texts of a recorded cover page, in tenths of a millimetre from
+// the sheet's corner.
+std::vector<std::pair<int, int>> Croix(const Impression& i) {
+    std::vector<std::pair<int, int>> x;
+    for (const vtr::OperationSurface& o : i.imprimees.at(0).surface->operations())
+        if (o.dessin.genre == vtr::GenreDessin::Texte && o.dessin.texte == "X")
+            x.push_back({o.dessin.pointsP[0].x + kMarge, o.dessin.pointsP[0].y + kMarge});
+    return x;
+}
+
+TEST(FeuilleFft, TheCoverMarksGroupsConsolationAndTheCategorysColumn) {
+    struct Cas {
+        std::uint32_t flags;
+        bool consolante, poule;
+        int code; // the category's code in the settings beside the library
+        std::vector<std::pair<int, int>> croix;
+    };
+    // Mini, Benjamins, Minimes and Cadets have columns 0 to 3; Juniors is
+    // marked but not counted, Seniors has none, V\xE9t\xE9rans 1 comes next.
+    const Cas cas[] = {
+        {0, false, false, 20, {}},
+        {0, false, false, 14, {{324, 1210}}},
+        {EPREUVE_FEMMES, false, false, 14, {{324, 1275}}},
+        {0, false, false, 40, {{458, 1210}}},
+        {0, false, false, 50, {{525, 1210}}}, // cut to 8 in the record
+        {0, false, false, 18, {{458, 1210}}},
+        {0, true, true, 10, {{675, 586}, {1467, 586}, {190, 1210}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        Tournoi t;
+        const int e = Epreuve(t, c.flags);
+        CEpreuve& ep = *t.doc().GetEpreuve(e);
+        ep.m_Consolation = c.consolante;
+        ep.m_Categorie->SetCode(static_cast<std::int16_t>(c.code), c.flags ? 1 : 0);
+        ASSERT_FALSE(ep.m_Categorie->IsVide());
+        if (c.poule)
+            t.poule(e, 3);
+        else
+            t.tableau(e, TABLEAU_NORMAL, 2);
+        EXPECT_EQ(Croix(fft::Imprimer(t, fft::A4(kMarge))), c.croix);
+    }
+}
+
 TEST(FeuilleFft, TheHostListsTheSheetAmongThePrintEntries) {
     Tournoi t;
     std::vector<std::string> declarations;

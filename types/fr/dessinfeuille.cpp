@@ -228,6 +228,32 @@ void battus(const vtr::Surface& s, const Feuille& f, int k, int lignesParPage) {
     }
 }
 
+// The entry of the event's category. The record holds eight characters
+// of its name: a longer name is known by them, and the event's name, which
+// carries the category's label, tells apart names that share them. 0 for
+// none.
+std::size_t indexCategorie(const TableCategories& table, const DllEpreuve& epreuve) {
+    const std::string_view nom = Texte(epreuve.categorie);
+    const std::string_view nomEpreuve = Texte(epreuve.nom);
+    if (nom.empty()) return 0;
+    std::size_t choisie = 0, meilleur = 0;
+    for (std::size_t i = 1; i < table.taille(); ++i) {
+        const EntreeCategorie& e = *table.entree(i);
+        const bool egal =
+            nom.size() < sizeof epreuve.categorie ? e.nom == nom : e.nom.rfind(nom, 0) == 0;
+        if (!egal) continue;
+        std::size_t n = 1;
+        while (n <= e.libelle.size() &&
+               nomEpreuve.find(std::string_view(e.libelle).substr(0, n)) != std::string_view::npos)
+            ++n;
+        if (choisie == 0 || n > meilleur) {
+            choisie = i;
+            meilleur = n;
+        }
+    }
+    return choisie;
+}
+
 } // namespace
 
 void chiffres(const vtr::Surface& s, int droite, int haut, int nombre) {
@@ -280,17 +306,12 @@ void dessinerCouverture(const vtr::Surface& s, const Couverture& c) {
 
     // The event's category, in the column its entry of the table has.
     if (c.categories) {
-        const std::string_view nom = Texte(f.rec.categorie);
+        const std::size_t categorie = indexCategorie(*c.categories, f.rec);
         int colonne = 0;
-        for (std::size_t i = 1; i < c.categories->taille() && !nom.empty(); ++i) {
-            const EntreeCategorie& e = *c.categories->entree(i);
-            if (e.nom == nom) {
-                if (e.drapeaux & 1)
-                    s.texte(190 + colonne * 67, f.rec.sexe == 'F' ? 1275 : 1210, "X");
-                break;
-            }
-            if ((e.drapeaux & 3) == 1) ++colonne;
-        }
+        for (std::size_t i = 1; i < categorie; ++i)
+            if ((c.categories->entree(i)->drapeaux & 3) == 1) ++colonne;
+        if (categorie > 0 && (c.categories->entree(categorie)->drapeaux & 1))
+            s.texte(190 + colonne * 67, f.rec.sexe == 'F' ? 1275 : 1210, "X");
         // The columns' names above their boxes.
         choisirPolice(s, 5);
         colonne = 0;

@@ -1,5 +1,6 @@
 #include "types/fr/formulaire.h"
 
+#include "plugin-sdk/metafichier.h"
 #include "plugin-sdk/ressources.h"
 
 extern "C" const void* VTR_CALL VtrRessource(const char* type, std::uint32_t id,
@@ -14,8 +15,9 @@ std::span<const std::uint8_t> ressourceFormulaire(std::uint32_t id) {
     return {static_cast<const std::uint8_t*>(octets), taille};
 }
 
-bool dessinerFormulaire(const vtr::Surface&, const VtrRect&, std::span<const std::uint8_t>) {
-    return false;
+bool dessinerFormulaire(const vtr::Surface& s, const VtrRect& r,
+                        std::span<const std::uint8_t> octets) {
+    return vtr::dessinerMetafichier(s, r, octets);
 }
 
 } // namespace vtrtypes::feuille
