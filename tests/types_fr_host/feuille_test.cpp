@@ -99,6 +99,33 @@ TEST(FeuilleFft, FortyPlayersAtTwentyLinesPerPageGiveThreePages) {
     EXPECT_EQ(p2.rangs[19].nom, "NOM0");
 }
 
+TEST(FeuilleFft, APreviewDrawsThePageScaledAtItsOffset) {
+    Tournoi t;
+    const int e = Epreuve(t);
+    CTableau& d = t.tableau(e, TABLEAU_NORMAL, 3);
+    Placer(d, 3, t.joueur("SEUL", "15"));
+    const Impression papier = fft::Imprimer(t, fft::A4(0));
+    const fft::Apercu moitie{1, 2, 300, 40};
+    const Impression apercu = fft::Imprimer(t, fft::A4(0), IMP_MODE_TOUT, &moitie);
+    ASSERT_EQ(papier.imprimees.size(), 2u);
+    ASSERT_EQ(apercu.imprimees.size(), 2u);
+    for (std::size_t p = 0; p < 2; ++p) {
+        const auto& a = papier.imprimees[p].surface->operations();
+        const auto& b = apercu.imprimees[p].surface->operations();
+        ASSERT_EQ(a.size(), b.size());
+        std::size_t lignes = 0;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            if (a[k].dessin.genre != vtr::GenreDessin::Ligne) continue;
+            ++lignes;
+            for (std::size_t n = 0; n < 2; ++n) {
+                EXPECT_NEAR(b[k].dessin.pointsP[n].x, 300 + a[k].dessin.pointsP[n].x / 2.0, 1);
+                EXPECT_NEAR(b[k].dessin.pointsP[n].y, 40 + a[k].dessin.pointsP[n].y / 2.0, 1);
+            }
+        }
+        EXPECT_GT(lignes, 5u);
+    }
+}
+
 TEST(FeuilleFft, StrokeFiguresAreRightAlignedCellsSixMillimetresApart) {
     Tournoi t;
     const int e = Epreuve(t);

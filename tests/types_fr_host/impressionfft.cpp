@@ -63,7 +63,8 @@ VtrMetriques Paysage(const VtrMetriques& m) {
     return Papier(m.hauteurPapier, m.largeurPapier, m.margeGauche);
 }
 
-Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode) {
+Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode,
+                    const Apercu* apercu) {
     Impression resultat;
     Bibliotheque b(t);
     vtr::SurfaceEnregistree imprimante(papier);
@@ -77,6 +78,12 @@ Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode) {
         return resultat;
     }
     r.sortie = r.attributs = imprimante.table();
+    if (apercu) {
+        r.echelleNum = apercu->num;
+        r.echelleDen = apercu->den;
+        r.decalageX = apercu->x;
+        r.decalageY = apercu->y;
+    }
     b.appeler(r, IMP_DEBUT);
     for (std::int16_t p = 0; p < resultat.pages; ++p) {
         r.page = p;
@@ -86,7 +93,7 @@ Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode) {
             page.orientation == 2 ? Paysage(papier) : papier);
         r.sortie = page.surface->table();
         r.page = p;
-        EXPECT_EQ(b.appeler(r, IMP_IMPRIMER), 1);
+        EXPECT_EQ(b.appeler(r, apercu ? IMP_APERCU : IMP_IMPRIMER), 1);
         resultat.imprimees.push_back(std::move(page));
     }
     b.appeler(r, IMP_FIN);

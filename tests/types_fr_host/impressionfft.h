@@ -29,9 +29,15 @@ struct Impression {
     std::vector<PageImprimee> imprimees;
 };
 
+// A preview's scale and the page's offset on it.
+struct Apercu {
+    std::int32_t num = 1, den = 1, x = 0, y = 0;
+};
+
 // Counts on a printer of that paper (portrait), then prints every page on
-// a paper turned as the page asks.
-Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode = IMP_MODE_TOUT);
+// a paper turned as the page asks; with an apercu, previews them.
+Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode = IMP_MODE_TOUT,
+                    const Apercu* apercu = nullptr);
 
 // The same into a PDF file of A4 pages through the Qt surface.
 std::int16_t ImprimerPdf(Tournoi& t, const std::string& chemin);

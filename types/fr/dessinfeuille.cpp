@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "print/common/recordshote.h"
+#include "types/common/texte.h"
 #include "types/fr/formulaire.h"
 #include "types/fr/textesfeuille.h"
 
@@ -23,6 +24,13 @@ const VtrBrosse kSansBrosse{VTR_BROSSE_NULLE, 0, 0};
 
 void choisirPolice(const vtr::Surface& s, int taille, int graisse = VTR_GRAISSE_NORMALE) {
     s.police(vtr::police("Arial", points(taille), graisse, false, VTR_FAMILLE_SWISS));
+}
+
+// Numbers by hand: never through the C locale (nor an exported template).
+std::string entier(int n) {
+    Tampon<16> t;
+    t.ajouterEntier(n);
+    return t.c_str();
 }
 
 // The text cut to what fits in that width in the current font.
@@ -276,7 +284,7 @@ void dessinerCouverture(const vtr::Surface& s, const Couverture& c) {
                               std::string(Texte(t.homologation));
     texte(s, 100, 50, titre, 1650);
     choisirPolice(s, 8);
-    s.texte(1960, 60, "Page " + std::to_string(c.page) + "/" + std::to_string(c.pages),
+    s.texte(1960, 60, "Page " + entier(c.page) + "/" + entier(c.pages),
             VTR_TA_DROITE | VTR_TA_HAUT);
 
     dessinerFormulaire(s, {0, 0, 1970, 1953}, c.formulaire.haut);
@@ -333,7 +341,7 @@ void dessinerSuite(const vtr::Surface& s, VtrDocument doc, FonctionsHote* hote, 
     s.modeFond(VTR_FOND_TRANSPARENT);
     const Colonnes c;
     choisirPolice(s, 10);
-    const std::string titre = std::string(Texte(f.rec.nom)) + " - " + std::to_string(k);
+    const std::string titre = std::string(Texte(f.rec.nom)) + " - " + entier(k);
     s.texte(kGauche, 60, titre, VTR_TA_GAUCHE | VTR_TA_HAUT);
     grille(s, c, lignesParPage);
     const std::size_t debut =
