@@ -324,19 +324,8 @@ ResultatXml ExporterXml(VtrDocument doc, FonctionsHote* hote, const CapacitesHot
 }
 
 void AfficherMessageXml(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fenetre,
-                        const CapacitesHote& capacites, const std::string& texte,
-                        std::uint32_t legende) {
-    const std::string titre = ChargerChaine(legende);
-    if (capacites.v0995 && hote->HoteAfficherMessage) {
-        DllSelection ref{};
-        std::memset(&ref, 0xFF, sizeof ref);
-        ref.taille = kTailleDllSelection;
-        ref.vues = 1;
-        hote->HoteAfficherMessage(doc, titre.c_str(), &ref);
-        hote->HoteAfficherMessage(doc, texte.c_str(), &ref);
-        return;
-    }
-    vtr::filtres::AfficherBoiteMessage(fenetre, texte, titre);
+                        const CapacitesHote&, const std::string& texte, std::uint32_t legende) {
+    vtr::filtres::AfficherMessageFiltre(doc, hote, fenetre, nullptr, ChargerChaine(legende), texte);
 }
 
 } // namespace vtr::xml

@@ -61,6 +61,10 @@ CPublication::~CPublication() {
     m_Interface.reset();
     m_Hote.reset();
     std::error_code ec;
+    // To look at what a test exported.
+    if (const char* garde = std::getenv("VTR_EXPORTS_GARDES"); garde && *garde)
+        fs::copy(m_Dossier + "/sortie", garde,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     if (!m_Dossier.empty()) fs::remove_all(m_Dossier, ec);
 }
 
