@@ -183,11 +183,26 @@ def read_dialogs(path, out):
         out[("DIALOG", ident)] = bytes(blob)
 
 
+def read_toolbars(path, out):
+    for ident, head, start, body in blocks(path, "toolbar"):
+        if head:
+            fail(path, start, "a toolbar line holds only its number")
+        if ("TOOLBAR", ident) in out:
+            fail(path, start, f"toolbar {ident} comes twice")
+        blob = bytearray()
+        for n, depth, text in body:
+            if depth:
+                fail(path, n, "expected a command (0 for a separator)")
+            blob += struct.pack("<I", number(path, n, text))
+        out[("TOOLBAR", ident)] = bytes(blob)
+
+
 def main():
     folder, output, symbol = sys.argv[1:4]
     res = {}
     readers = [("chaines.txt", read_strings), ("menus.txt", read_menus),
-               ("accelerateurs.txt", read_accels), ("dialogues.txt", read_dialogs)]
+               ("accelerateurs.txt", read_accels), ("dialogues.txt", read_dialogs),
+               ("barres.txt", read_toolbars)]
     try:
         for name, reader in readers:
             path = os.path.join(folder, name)

@@ -49,22 +49,22 @@ bool Avant(const VtrRessource& r, const char* type, std::uint32_t id) {
 
 } // namespace
 
-std::optional<std::vector<ElementMenu>> LireMenu(std::string_view octets) {
-    std::vector<ElementMenu> racine;
+std::optional<std::vector<NoeudMenu>> LireMenu(std::string_view octets) {
+    std::vector<NoeudMenu> racine;
     // The popups open on the way down; each level's last popup takes the
     // entries one level deeper.
-    std::vector<std::vector<ElementMenu>*> niveaux{&racine};
+    std::vector<std::vector<NoeudMenu>*> niveaux{&racine};
     Lecteur l(octets);
     while (!l.Fini()) {
         std::uint8_t genre = 0, profondeur = 0;
-        ElementMenu e;
+        NoeudMenu e;
         if (!l.Octet(genre) || !l.Octet(profondeur) || !l.Mot(e.id) || !l.Texte(e.texte))
             return std::nullopt;
         if (genre < 1 || genre > 3 || profondeur >= niveaux.size()) return std::nullopt;
-        e.genre = static_cast<ElementMenu::Genre>(genre);
+        e.genre = static_cast<NoeudMenu::Genre>(genre);
         niveaux.resize(profondeur + 1);
         niveaux.back()->push_back(std::move(e));
-        if (niveaux.back()->back().genre == ElementMenu::Genre::Popup)
+        if (niveaux.back()->back().genre == NoeudMenu::Genre::Popup)
             niveaux.push_back(&niveaux.back()->back().enfants);
     }
     return racine;
@@ -129,15 +129,27 @@ std::string ChaineRessource(std::uint32_t id) {
     return std::string(t.substr(0, t.find('\0')));
 }
 
-std::vector<ElementMenu> MenuRessource(std::uint32_t id) {
+std::vector<NoeudMenu> MenuRessource(std::uint32_t id) {
     if (auto m = LireMenu(Ressource("MENU", id))) return std::move(*m);
-    return LireMenu(RessourceFrancaise("MENU", id)).value_or(std::vector<ElementMenu>{});
+    return LireMenu(RessourceFrancaise("MENU", id)).value_or(std::vector<NoeudMenu>{});
 }
 
 std::vector<Accelerateur> AccelerateursRessource(std::uint32_t id) {
     if (auto a = LireAccelerateurs(Ressource("ACCEL", id))) return std::move(*a);
     return LireAccelerateurs(RessourceFrancaise("ACCEL", id))
         .value_or(std::vector<Accelerateur>{});
+}
+
+std::vector<std::uint32_t> BarreRessource(std::uint32_t id) {
+    for (std::string_view octets : {Ressource("TOOLBAR", id), RessourceFrancaise("TOOLBAR", id)}) {
+        if (octets.size() % 4) continue;
+        std::vector<std::uint32_t> ids;
+        Lecteur l(octets);
+        std::uint32_t v = 0;
+        while (l.Mot(v)) ids.push_back(v);
+        if (!ids.empty()) return ids;
+    }
+    return {};
 }
 
 std::string TexteDialogue(std::uint32_t dialogue, std::uint32_t controle) {
@@ -150,11 +162,11 @@ std::string TexteDialogue(std::uint32_t dialogue, std::uint32_t controle) {
     return {};
 }
 
-const ElementMenu* ChercherPopup(const std::vector<ElementMenu>& menu, std::string_view texte) {
-    for (const ElementMenu& e : menu) {
-        if (e.genre != ElementMenu::Genre::Popup) continue;
+const NoeudMenu* ChercherPopup(const std::vector<NoeudMenu>& menu, std::string_view texte) {
+    for (const NoeudMenu& e : menu) {
+        if (e.genre != NoeudMenu::Genre::Popup) continue;
         if (e.texte == texte) return &e;
-        if (const ElementMenu* p = ChercherPopup(e.enfants, texte)) return p;
+        if (const NoeudMenu* p = ChercherPopup(e.enfants, texte)) return p;
     }
     return nullptr;
 }

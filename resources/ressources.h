@@ -20,12 +20,12 @@
 
 namespace vtr {
 
-struct ElementMenu {
+struct NoeudMenu {
     enum class Genre : std::uint8_t { Popup = 1, Commande = 2, Separateur = 3 };
     Genre genre = Genre::Commande;
     std::uint32_t id = 0;          // commands only
     std::string texte;             // "&Ouvrir...\tCtrl+O"
-    std::vector<ElementMenu> enfants; // popups only
+    std::vector<NoeudMenu> enfants; // popups only
 };
 
 struct Accelerateur {
@@ -35,7 +35,7 @@ struct Accelerateur {
 
 // Readers of the compiled forms; nothing for damaged bytes (a language
 // library is outside data).
-std::optional<std::vector<ElementMenu>> LireMenu(std::string_view octets);
+std::optional<std::vector<NoeudMenu>> LireMenu(std::string_view octets);
 std::optional<std::vector<Accelerateur>> LireAccelerateurs(std::string_view octets);
 // (control, text) pairs, the caption first as control 0.
 std::optional<std::vector<std::pair<std::uint32_t, std::string>>>
@@ -54,13 +54,15 @@ PFN_VtrRessource GetLangueRessources();
 std::string_view Ressource(const char* type, std::uint32_t id);
 std::string ChaineRessource(std::uint32_t id);
 // A language's menu or table that does not read falls back to French.
-std::vector<ElementMenu> MenuRessource(std::uint32_t id);
+std::vector<NoeudMenu> MenuRessource(std::uint32_t id);
 std::vector<Accelerateur> AccelerateursRessource(std::uint32_t id);
+// The buttons of a tool bar in order, 0 for a separator.
+std::vector<std::uint32_t> BarreRessource(std::uint32_t id);
 // The text of a dialog's control (0: its caption), empty when none.
 std::string TexteDialogue(std::uint32_t dialogue, std::uint32_t controle);
 
 // The popup of a menu tree whose text is this one, null when none (the
 // context menus are found by their names, "3=TableauEdit").
-const ElementMenu* ChercherPopup(const std::vector<ElementMenu>& menu, std::string_view texte);
+const NoeudMenu* ChercherPopup(const std::vector<NoeudMenu>& menu, std::string_view texte);
 
 } // namespace vtr

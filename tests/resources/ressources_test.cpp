@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using vtr::ElementMenu;
+using vtr::NoeudMenu;
 
 // A language library's lookup with a few texts of its own.
 std::map<std::pair<std::string, std::uint32_t>, std::string>& TextesLangue() {
@@ -39,9 +39,9 @@ struct LangueInstallee {
     }
 };
 
-void Commandes(const std::vector<ElementMenu>& menu, std::set<std::uint32_t>& ids) {
-    for (const ElementMenu& e : menu) {
-        if (e.genre == ElementMenu::Genre::Commande) ids.insert(e.id);
+void Commandes(const std::vector<NoeudMenu>& menu, std::set<std::uint32_t>& ids) {
+    for (const NoeudMenu& e : menu) {
+        if (e.genre == NoeudMenu::Genre::Commande) ids.insert(e.id);
         Commandes(e.enfants, ids);
     }
 }
@@ -62,22 +62,22 @@ TEST(Ressources, TheModelsStringsComeFromTheCompiledFrenchTable) {
 }
 
 TEST(Ressources, MenusAreTreesFoundByIdAndPopupsByName) {
-    const std::vector<ElementMenu> principal = vtr::MenuRessource(2);
+    const std::vector<NoeudMenu> principal = vtr::MenuRessource(2);
     ASSERT_EQ(principal.size(), 8u);
     const char* const titres[] = {"&Fichier", "&Edition", "&Ins\xE9rer", "&Tableau",
                                   "&Outil",   "&Planning", "&Affiche",  "Ai&de"};
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(principal[i].texte, titres[i]);
-        EXPECT_EQ(principal[i].genre, ElementMenu::Genre::Popup);
+        EXPECT_EQ(principal[i].genre, NoeudMenu::Genre::Popup);
     }
     EXPECT_EQ(principal[0].enfants[0].id, 57600u);
     EXPECT_EQ(principal[0].enfants[0].texte, "&Nouveau Tournoi\tCtrl+N");
-    const ElementMenu* tri = vtr::ChercherPopup(principal, "&Tri");
+    const NoeudMenu* tri = vtr::ChercherPopup(principal, "&Tri");
     ASSERT_NE(tri, nullptr);
     EXPECT_EQ(tri->enfants.size(), 17u);
     EXPECT_EQ(tri->enfants.back().id, 3139u);
 
-    const std::vector<ElementMenu> contexte = vtr::MenuRessource(120);
+    const std::vector<NoeudMenu> contexte = vtr::MenuRessource(120);
     for (const char* nom : {"0=Joueur", "1=Epreuve", "2=Tableau", "3=TableauEdit", "4=Entrant",
                             "5=Planning", "6=Jour", "7=Pr\xE9venu"})
         EXPECT_NE(vtr::ChercherPopup(contexte, nom), nullptr) << nom;
