@@ -14,14 +14,14 @@ cmake --build "$build"
 fuzzbuild="$top/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$top" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVTR_FUZZ=ON -DVTR_SANITIZE=ON -DVTR_BENCH=OFF
-cmake --build "$fuzzbuild" --target fuzz_fichier fuzz_echappement
+cmake --build "$fuzzbuild" --target fuzz_fichier fuzz_echappement fuzz_dbase
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp "$top"/fuzz/corpus/*.vtr "$corpus"/
 "$fuzzbuild/fuzz/fuzz_fichier" -max_total_time=30 -rss_limit_mb=2048 -max_len=4096 \
     -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
 # The other targets, each over its own seed folder fuzz/corpus/<name>/.
-for name in echappement; do
+for name in echappement dbase; do
     work="$corpus/$name"
     mkdir -p "$work"
     cp "$top/fuzz/corpus/$name"/* "$work"/

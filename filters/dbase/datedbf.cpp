@@ -10,15 +10,16 @@
 namespace vtr::dbase {
 
 const int CDateDbf::joursAvantMoisBissextile[12] = {0,   31,  60,  91,  121, 152,
-                                                   182, 213, 244, 274, 305, 335};
+                                                    182, 213, 244, 274, 305, 335};
 const int CDateDbf::joursAvantMois[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 namespace {
 
 const char* const nomsJours[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                   "Thursday", "Friday", "Saturday"};
-const char* const nomsMois[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
+const char* const nomsMois[12] = {"January",   "February", "March",    "April",
+                                  "May",       "June",     "July",     "August",
+                                  "September", "October",  "November", "December"};
 
 // The number written by the characters [debut, debut + n) of the date; the
 // digits end at the first other character.
@@ -27,7 +28,8 @@ int nombre(const char* date, int debut, int n) {
     int v = 0;
     for (int i = 0; i < debut; ++i)
         if (!date[i]) return 0;
-    for (int i = debut; i < debut + n && date[i] >= '0' && date[i] <= '9'; ++i) v = v * 10 + (date[i] - '0');
+    for (int i = debut; i < debut + n && date[i] >= '0' && date[i] <= '9'; ++i)
+        v = v * 10 + (date[i] - '0');
     return v;
 }
 
@@ -39,7 +41,8 @@ int joursDuMois(int annee, int mois) {
 
 long joursAvantAnnee(int annee) {
     long y = annee - 1;
-    return 365L * (annee - 1900) + (y / 4 - 1899 / 4) - (y / 100 - 1899 / 100) + (y / 400 - 1899 / 400);
+    return 365L * (annee - 1900) + (y / 4 - 1899 / 4) - (y / 100 - 1899 / 100) +
+           (y / 400 - 1899 / 400);
 }
 
 void ecrireDate(char* tampon, int annee, int mois, int jour) {
@@ -48,7 +51,8 @@ void ecrireDate(char* tampon, int annee, int mois, int jour) {
     char* p = tampon;
     for (int k = 0; k < 3; ++k)
         for (int e = largeurs[k] - 1, div = 1; e >= 0; --e, div = 1) {
-            for (int q = 0; q < e; ++q) div *= 10;
+            for (int q = 0; q < e; ++q)
+                div *= 10;
             *p++ = static_cast<char>('0' + (valeurs[k] / div) % 10);
         }
     *p = '\0';
@@ -56,8 +60,12 @@ void ecrireDate(char* tampon, int annee, int mois, int jour) {
 
 } // namespace
 
-int CDateDbf::GetAnnee(const char* date) { return nombre(date, 0, 4); }
-int CDateDbf::GetMois(const char* date) { return nombre(date, 4, 2); }
+int CDateDbf::GetAnnee(const char* date) {
+    return nombre(date, 0, 4);
+}
+int CDateDbf::GetMois(const char* date) {
+    return nombre(date, 4, 2);
+}
 
 int CDateDbf::GetJour(const char* date, int type) {
     int jour = nombre(date, 6, 2);
@@ -72,7 +80,8 @@ int CDateDbf::GetJour(const char* date, int type) {
         } else {
             m -= 2;
         }
-        int w = ((13 * m - 1) / 5 + jour + y % 100 + (y % 100) / 4 + y / 400 - 2 * (y / 100) + 77) % 7;
+        int w =
+            ((13 * m - 1) / 5 + jour + y % 100 + (y % 100) / 4 + y / 400 - 2 * (y / 100) + 77) % 7;
         return w < 0 ? w + 7 : w;
     }
     case 2:
@@ -85,7 +94,9 @@ int CDateDbf::GetJour(const char* date, int type) {
     }
 }
 
-int CDateDbf::IsBissextile(int annee) { return (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0; }
+int CDateDbf::IsBissextile(int annee) {
+    return (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+}
 
 int CDateDbf::IsDateValide(const char* date) {
     if (!date) return 0;
@@ -122,17 +133,23 @@ const char* CDateDbf::GetDateDuJour() {
 const char* CDateDbf::JoursVersDate(long jours) {
     if (jours < 0) jours = 0;
     int annee = 1900 + static_cast<int>(jours / 366);
-    while (joursAvantAnnee(annee + 1) <= jours) ++annee;
+    while (joursAvantAnnee(annee + 1) <= jours)
+        ++annee;
     long reste = jours - joursAvantAnnee(annee);
     const int* avant = IsBissextile(annee) ? joursAvantMoisBissextile : joursAvantMois;
     int mois = 12;
-    while (mois > 1 && avant[mois - 1] > reste) --mois;
+    while (mois > 1 && avant[mois - 1] > reste)
+        --mois;
     ecrireDate(tampon_, annee, mois, static_cast<int>(reste - avant[mois - 1]) + 1);
     return tampon_;
 }
 
-const char* CDateDbf::GetNomJour(int jour) { return jour >= 0 && jour < 7 ? nomsJours[jour] : ""; }
-const char* CDateDbf::GetNomMois(int mois) { return mois >= 1 && mois <= 12 ? nomsMois[mois - 1] : ""; }
+const char* CDateDbf::GetNomJour(int jour) {
+    return jour >= 0 && jour < 7 ? nomsJours[jour] : "";
+}
+const char* CDateDbf::GetNomMois(int mois) {
+    return mois >= 1 && mois <= 12 ? nomsMois[mois - 1] : "";
+}
 
 const char* CDateDbf::FormaterDate(const char* modele, const char* date) {
     std::string r;
@@ -155,7 +172,8 @@ const char* CDateDbf::FormaterDate(const char* modele, const char* date) {
                 continue;
             }
             std::size_t n = 1;
-            while (i + n < m.size() && m[i + n] == c) ++n;
+            while (i + n < m.size() && m[i + n] == c)
+                ++n;
             i += n;
             if (c == 'Y') {
                 if (n == 2)

@@ -7,7 +7,8 @@ namespace vtr::dbase {
 int CMoteurDbf::AjouterTable(CTableDbf* table, const std::string& nom) {
     try {
         auto avant = tables_.before_begin();
-        for (auto it = tables_.begin(); it != tables_.end() && it->nom < nom; ++it) avant = it;
+        for (auto it = tables_.begin(); it != tables_.end() && it->nom < nom; ++it)
+            avant = it;
         tables_.insert_after(avant, Noeud{nom, table});
     } catch (const std::bad_alloc&) {
         return 102;
@@ -21,7 +22,8 @@ void CMoteurDbf::RetirerTable(CTableDbf* table) {
 
 int CMoteurDbf::GetNbTables() const {
     int n = 0;
-    for (auto it = tables_.begin(); it != tables_.end(); ++it) ++n;
+    for (auto it = tables_.begin(); it != tables_.end(); ++it)
+        ++n;
     return n;
 }
 

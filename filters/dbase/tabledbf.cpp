@@ -20,7 +20,9 @@ namespace {
 constexpr unsigned char finEntete = 0x0D;
 constexpr unsigned char finFichier = 0x1A;
 
-std::uint16_t lire16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t lire16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t lire32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -30,12 +32,17 @@ void ecrire16(unsigned char* p, std::uint16_t v) {
     p[1] = static_cast<unsigned char>(v >> 8);
 }
 void ecrire32(unsigned char* p, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
-bool versionAcceptee(unsigned char v) { return v == 0x03 || v == 0x30 || v == 0x83 || v == 0x8B || v == 0xF5; }
+bool versionAcceptee(unsigned char v) {
+    return v == 0x03 || v == 0x30 || v == 0x83 || v == 0x8B || v == 0xF5;
+}
 
-bool estNumerique(char type) { return type == 'N' || type == 'F'; }
+bool estNumerique(char type) {
+    return type == 'N' || type == 'F';
+}
 
 // Today's date as the three header bytes.
 void dateDuJour(unsigned char& annee, unsigned char& mois, unsigned char& jour) {
@@ -50,7 +57,8 @@ void dateDuJour(unsigned char& annee, unsigned char& mois, unsigned char& jour) 
 // The number at the start of a field: blanks, a sign, then digits.
 long texteVersLong(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
     bool negatif = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negatif = s[i++] == '-';
     unsigned long v = 0;
@@ -62,15 +70,16 @@ long texteVersLong(std::string_view s) {
     return negatif ? static_cast<long>(0UL - v) : static_cast<long>(v);
 }
 
-template <class T>
-T texteVersFlottant(std::string_view s) {
+template <class T> T texteVersFlottant(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
     bool negatif = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negatif = s[i++] == '-';
     T v = 0;
     // from_chars does not take a sign of its own after ours.
-    if (i < s.size() && s[i] != '+' && s[i] != '-') std::from_chars(s.data() + i, s.data() + s.size(), v);
+    if (i < s.size() && s[i] != '+' && s[i] != '-')
+        std::from_chars(s.data() + i, s.data() + s.size(), v);
     return negatif ? -v : v;
 }
 
@@ -86,7 +95,8 @@ std::string CTableDbf::TesterSuffixe(std::string_view nom) {
     std::string r(nom);
     if (r.size() >= 4) {
         std::string_view fin = nom.substr(nom.size() - 4);
-        if (fin[0] == '.' && (fin[1] | 0x20) == 'd' && (fin[2] | 0x20) == 'b' && (fin[3] | 0x20) == 'f')
+        if (fin[0] == '.' && (fin[1] | 0x20) == 'd' && (fin[2] | 0x20) == 'b' &&
+            (fin[3] | 0x20) == 'f')
             return r;
     }
     char temoin = 0;
@@ -136,10 +146,12 @@ int CTableDbf::Creer(const std::string& nom, const ChampDbf* champs, bool ecrase
         if (t != 'C' && t != 'N' && t != 'F' && t != 'D' && t != 'L') return DBF_TYPE_CHAMP;
         if (c->decimales > c->longueur) return DBF_DECIMALES;
         if (c->longueur == 0) return DBF_TYPE_CHAMP;
-        liste.push_back(Champ{std::string(c->nom, strnlen(c->nom, 10)), t, longueur, c->longueur, c->decimales});
+        liste.push_back(Champ{std::string(c->nom, strnlen(c->nom, 10)), t, longueur, c->longueur,
+                              c->decimales});
         longueur += c->longueur;
     }
-    if (liste.empty() || longueur > 0xFFFF || 32 * liste.size() + 33 > 0xFFFF) return DBF_TYPE_CHAMP;
+    if (liste.empty() || longueur > 0xFFFF || 32 * liste.size() + 33 > 0xFFFF)
+        return DBF_TYPE_CHAMP;
 
     std::FILE* f = std::fopen(chemin.c_str(), "w+b");
     if (!f) return DBF_OUVERTURE;
@@ -212,7 +224,8 @@ int CTableDbf::Ouvrir(const std::string& nom) {
 
     unsigned char tete[32];
     if (std::fread(tete, 1, sizeof tete, f) != sizeof tete) return refuser(DBF_FORMAT);
-    if (!versionAcceptee(tete[0]) || tete[1] == 0 || tete[2] == 0 || tete[3] == 0) return refuser(DBF_FORMAT);
+    if (!versionAcceptee(tete[0]) || tete[1] == 0 || tete[2] == 0 || tete[3] == 0)
+        return refuser(DBF_FORMAT);
     std::uint16_t tailleEntete = lire16(&tete[8]);
     std::uint16_t longueur = lire16(&tete[10]);
     if (tailleEntete < 33 || longueur < 2 || static_cast<long long>(tailleEntete) > st.st_size)
@@ -222,13 +235,15 @@ int CTableDbf::Ouvrir(const std::string& nom) {
     // holds no field. Their lengths must make up the record length.
     std::vector<unsigned char> entete(tailleEntete);
     std::memcpy(entete.data(), tete, sizeof tete);
-    if (std::fread(&entete[32], 1, tailleEntete - 32u, f) != tailleEntete - 32u) return refuser(DBF_FORMAT);
+    if (std::fread(&entete[32], 1, tailleEntete - 32u, f) != tailleEntete - 32u)
+        return refuser(DBF_FORMAT);
     std::vector<Champ> liste;
     std::size_t position = 1;
     for (std::size_t p = 32; p < tailleEntete && entete[p] != finEntete; p += 32) {
         if (p + 32 > tailleEntete) return refuser(DBF_FORMAT);
         const unsigned char* d = &entete[p];
-        Champ c{std::string(reinterpret_cast<const char*>(d), strnlen(reinterpret_cast<const char*>(d), 11)),
+        Champ c{std::string(reinterpret_cast<const char*>(d),
+                            strnlen(reinterpret_cast<const char*>(d), 11)),
                 static_cast<char>(d[11]), position, d[16], d[17]};
         if (c.longueur == 0) return refuser(DBF_FORMAT);
         position += c.longueur;
@@ -248,7 +263,8 @@ int CTableDbf::Ouvrir(const std::string& nom) {
     longueurEnregistrement_ = longueur;
     // A count beyond the file is cut to the records the file holds whole.
     std::uint32_t nb = lire32(&tete[4]);
-    unsigned long long disponibles = (static_cast<unsigned long long>(st.st_size) - tailleEntete) / longueur;
+    unsigned long long disponibles =
+        (static_cast<unsigned long long>(st.st_size) - tailleEntete) / longueur;
     nbEnregistrements_ = nb > disponibles ? static_cast<std::uint32_t>(disponibles) : nb;
     try {
         tampon_.assign(longueur, ' ');
@@ -283,7 +299,8 @@ int CTableDbf::Fermer() {
     if (etat_ == 2 && !lectureSeule_) {
         dateDuJour(annee_, mois_, jour_);
         r = ecrireEntete();
-        if (r == DBF_OK && courant_ >= 1 && courant_ <= nbEnregistrements_) r = EcrireEnregistrement(courant_);
+        if (r == DBF_OK && courant_ >= 1 && courant_ <= nbEnregistrements_)
+            r = EcrireEnregistrement(courant_);
     }
     moteur_.RetirerTable(this);
     std::FILE* f = fichier_;
@@ -321,7 +338,8 @@ int CTableDbf::ViderEnregistrement() {
 }
 
 long long CTableDbf::position(std::uint32_t numero) const {
-    return static_cast<long long>(tailleEntete_) + static_cast<long long>(numero - 1) * longueurEnregistrement_;
+    return static_cast<long long>(tailleEntete_) +
+           static_cast<long long>(numero - 1) * longueurEnregistrement_;
 }
 
 int CTableDbf::positionner(std::uint32_t numero) {
@@ -387,7 +405,8 @@ int CTableDbf::EcrireEnregistrement(std::uint32_t numero) {
     if (lectureSeule_) return DBF_ECRITURE;
     if (int r = positionner(numero)) return r;
     dernier_ = Dernier::ecriture;
-    if (std::fwrite(tampon_.data(), 1, tampon_.size(), fichier_) != tampon_.size()) return DBF_ECRITURE;
+    if (std::fwrite(tampon_.data(), 1, tampon_.size(), fichier_) != tampon_.size())
+        return DBF_ECRITURE;
     courant_ = numero;
     etat_ = 1;
     return DBF_OK;
@@ -398,7 +417,8 @@ int CTableDbf::AjouterEnregistrement() {
     if (lectureSeule_ || nbEnregistrements_ == UINT32_MAX) return DBF_ECRITURE;
     if (int r = positionner(nbEnregistrements_ + 1)) return r;
     dernier_ = Dernier::ecriture;
-    if (std::fwrite(tampon_.data(), 1, tampon_.size(), fichier_) != tampon_.size()) return DBF_ECRITURE;
+    if (std::fwrite(tampon_.data(), 1, tampon_.size(), fichier_) != tampon_.size())
+        return DBF_ECRITURE;
     if (std::fputc(finFichier, fichier_) == EOF) return DBF_ECRITURE;
     dateDuJour(annee_, mois_, jour_);
     ++nbEnregistrements_;
@@ -422,7 +442,9 @@ int CTableDbf::RestaurerEnregistrement() {
     return DBF_OK;
 }
 
-int CTableDbf::IsSupprime() const { return !tampon_.empty() && tampon_[0] == '*'; }
+int CTableDbf::IsSupprime() const {
+    return !tampon_.empty() && tampon_[0] == '*';
+}
 
 // The kept records go to a new file beside the table, which then takes the
 // table's name in one rename: until that rename the table is untouched.
@@ -455,15 +477,19 @@ int CTableDbf::Compacter() {
     std::vector<unsigned char> entete(tailleEntete_);
     dernier_ = Dernier::rien;
     if (fseeko(fichier_, 0, SEEK_SET) != 0) return abandonner(DBF_POSITION);
-    if (std::fread(entete.data(), 1, entete.size(), fichier_) != entete.size()) return abandonner(DBF_LECTURE);
-    if (std::fwrite(entete.data(), 1, entete.size(), sortie) != entete.size()) return abandonner(DBF_ECRITURE);
+    if (std::fread(entete.data(), 1, entete.size(), fichier_) != entete.size())
+        return abandonner(DBF_LECTURE);
+    if (std::fwrite(entete.data(), 1, entete.size(), sortie) != entete.size())
+        return abandonner(DBF_ECRITURE);
     std::vector<char> enregistrement(longueurEnregistrement_);
     std::uint32_t gardes = 0;
     for (std::uint32_t n = 1; n <= nbEnregistrements_; ++n) {
-        if (std::fread(enregistrement.data(), 1, enregistrement.size(), fichier_) != enregistrement.size())
+        if (std::fread(enregistrement.data(), 1, enregistrement.size(), fichier_) !=
+            enregistrement.size())
             return abandonner(DBF_LECTURE);
         if (enregistrement[0] == '*') continue;
-        if (std::fwrite(enregistrement.data(), 1, enregistrement.size(), sortie) != enregistrement.size())
+        if (std::fwrite(enregistrement.data(), 1, enregistrement.size(), sortie) !=
+            enregistrement.size())
             return abandonner(DBF_ECRITURE);
         ++gardes;
     }
@@ -473,8 +499,9 @@ int CTableDbf::Compacter() {
     unsigned char tete[7] = {annee, mois, jour};
     ecrire32(&tete[3], gardes);
     struct stat st {};
-    if (fseeko(sortie, 1, SEEK_SET) != 0 || std::fwrite(tete, 1, sizeof tete, sortie) != sizeof tete ||
-        std::fflush(sortie) != 0 || fsync(fd) != 0)
+    if (fseeko(sortie, 1, SEEK_SET) != 0 ||
+        std::fwrite(tete, 1, sizeof tete, sortie) != sizeof tete || std::fflush(sortie) != 0 ||
+        fsync(fd) != 0)
         return abandonner(DBF_ECRITURE);
     if (fstat(fileno(fichier_), &st) == 0) fchmod(fd, st.st_mode & 07777);
     if (std::fclose(sortie) != 0) {
@@ -544,7 +571,9 @@ int CTableDbf::GetChamp(int champ, char* texte) const {
     return champs_[champ].longueur;
 }
 
-std::string CTableDbf::GetChamp(int champ) const { return cp850ToCp1252(octetsChamp(champ)); }
+std::string CTableDbf::GetChamp(int champ) const {
+    return cp850ToCp1252(octetsChamp(champ));
+}
 
 int CTableDbf::SetChamp(int champ, std::string_view texte) {
     if (champ < 0 || champ >= GetNbChamps()) return DBF_NUMERO_CHAMP;
@@ -584,7 +613,8 @@ int CTableDbf::SetChamp(int champ, std::string_view texte) {
     }
     int posPoint = c.longueur - c.decimales - 1;
     if (posPoint < 0 || entier.size() > static_cast<std::size_t>(posPoint)) return DBF_VALEUR;
-    std::string_view fraction = point == std::string_view::npos ? std::string_view() : v.substr(point + 1);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : v.substr(point + 1);
     champOctets[posPoint] = '.';
     for (int k = 0; k < c.decimales; ++k)
         champOctets[posPoint + 1 + k] = k < static_cast<int>(fraction.size()) ? fraction[k] : '0';
@@ -592,7 +622,9 @@ int CTableDbf::SetChamp(int champ, std::string_view texte) {
     return DBF_OK;
 }
 
-long CTableDbf::GetChampLong(int champ) const { return texteVersLong(octetsChamp(champ)); }
+long CTableDbf::GetChampLong(int champ) const {
+    return texteVersLong(octetsChamp(champ));
+}
 
 int CTableDbf::SetChampLong(int champ, long valeur) {
     char t[24];
@@ -600,8 +632,12 @@ int CTableDbf::SetChampLong(int champ, long valeur) {
     return SetChamp(champ, std::string_view(t, fin - t));
 }
 
-float CTableDbf::GetChampFlottant(int champ) const { return texteVersFlottant<float>(octetsChamp(champ)); }
-double CTableDbf::GetChampDouble(int champ) const { return texteVersFlottant<double>(octetsChamp(champ)); }
+float CTableDbf::GetChampFlottant(int champ) const {
+    return texteVersFlottant<float>(octetsChamp(champ));
+}
+double CTableDbf::GetChampDouble(int champ) const {
+    return texteVersFlottant<double>(octetsChamp(champ));
+}
 
 // As many significant digits as the field has places before its decimals,
 // the shortest form, the decimal point kept ("12." for 12).
@@ -610,18 +646,27 @@ int CTableDbf::SetChampFlottant(int champ, float valeur) {
     int chiffres = champs_[champ].longueur - champs_[champ].decimales;
     if (chiffres < 1) chiffres = 1;
     char t[64];
-    auto [fin, ec] = std::to_chars(t, t + sizeof t - 1, valeur, std::chars_format::general, chiffres);
+    auto [fin, ec] =
+        std::to_chars(t, t + sizeof t - 1, valeur, std::chars_format::general, chiffres);
     if (ec != std::errc()) return SetChamp(champ, "?");
     std::string_view s(t, fin - t);
     if (s.find_first_of(".en") == std::string_view::npos) *fin++ = '.';
     return SetChamp(champ, std::string_view(t, fin - t));
 }
 
-int CTableDbf::SetChampDouble(int champ, double valeur) { return SetChampFlottant(champ, static_cast<float>(valeur)); }
+int CTableDbf::SetChampDouble(int champ, double valeur) {
+    return SetChampFlottant(champ, static_cast<float>(valeur));
+}
 
-long CTableDbf::GetChampLongParNom(std::string_view nom) const { return GetChampLong(GetNumeroChamp(nom)); }
-float CTableDbf::GetChampFlottantParNom(std::string_view nom) const { return GetChampFlottant(GetNumeroChamp(nom)); }
-double CTableDbf::GetChampDoubleParNom(std::string_view nom) const { return GetChampDouble(GetNumeroChamp(nom)); }
+long CTableDbf::GetChampLongParNom(std::string_view nom) const {
+    return GetChampLong(GetNumeroChamp(nom));
+}
+float CTableDbf::GetChampFlottantParNom(std::string_view nom) const {
+    return GetChampFlottant(GetNumeroChamp(nom));
+}
+double CTableDbf::GetChampDoubleParNom(std::string_view nom) const {
+    return GetChampDouble(GetNumeroChamp(nom));
+}
 int CTableDbf::SetChampLongParNom(std::string_view nom, long valeur) {
     return SetChampLong(GetNumeroChamp(nom), valeur);
 }

@@ -18,9 +18,10 @@ TEST(DateDbf, PartsAndValidity) {
     EXPECT_EQ(CDateDbf::GetJour("20240314", 3), 74);
     EXPECT_EQ(CDateDbf::GetJour("20230314", 3), 73);
     EXPECT_EQ(CDateDbf::GetJour("20240314", 9), -1);
-    for (const char* d : {"20240229", "20000229", "19991231", "00010101"}) EXPECT_TRUE(CDateDbf::IsDateValide(d)) << d;
-    for (const char* d : {"20230229", "19000229", "20241301", "20240100", "00000101", "2024031", "2024031a",
-                          "202403140", ""})
+    for (const char* d : {"20240229", "20000229", "19991231", "00010101"})
+        EXPECT_TRUE(CDateDbf::IsDateValide(d)) << d;
+    for (const char* d : {"20230229", "19000229", "20241301", "20240100", "00000101", "2024031",
+                          "2024031a", "202403140", ""})
         EXPECT_FALSE(CDateDbf::IsDateValide(d)) << d;
 }
 

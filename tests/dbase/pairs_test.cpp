@@ -64,9 +64,20 @@ TEST_F(Pairs, PythonDbfReadsWhatTheEngineWrites) {
         "F TAUX F 6 3",
         "F NE D 8 0",
         "F OK L 1 0",
-        " \x1fL\xe9on M\xfcller \xc7\xe0\x1f" "12\x1f" "150.5\x1f" "1.5\x1f" "20010203\x1fT",
-        "*\x1fZo\xeb\x1f" "7\x1f-3.25\x1f" "0.125\x1f\x1f" "F",
-        " \x1f\xc9mile\x1f" "99\x1f" "0.0\x1f" "0.0\x1f" "19991231\x1f",
+        " \x1fL\xe9on M\xfcller \xc7\xe0\x1f"
+        "12\x1f"
+        "150.5\x1f"
+        "1.5\x1f"
+        "20010203\x1fT",
+        "*\x1fZo\xeb\x1f"
+        "7\x1f-3.25\x1f"
+        "0.125\x1f\x1f"
+        "F",
+        " \x1f\xc9mile\x1f"
+        "99\x1f"
+        "0.0\x1f"
+        "0.0\x1f"
+        "19991231\x1f",
     };
     // python3-dbf pads text to the field; its numbers print as Python does.
     ASSERT_EQ(lu.size(), attendu.size()) << (lu.empty() ? "" : lu[0]);
@@ -76,7 +87,8 @@ TEST_F(Pairs, PythonDbfReadsWhatTheEngineWrites) {
             auto v = couper(l, '\x1f');
             v[1].erase(v[1].find_last_not_of(' ') + 1);
             l = v[0];
-            for (std::size_t k = 1; k < v.size(); ++k) l += "\x1f" + v[k];
+            for (std::size_t k = 1; k < v.size(); ++k)
+                l += "\x1f" + v[k];
         }
         EXPECT_EQ(l, attendu[i]) << i;
     }
@@ -96,10 +108,10 @@ TEST_F(Pairs, DbfdumpReadsWhatTheEngineWrites) {
         l.erase(l.find_last_not_of(' ') + 1);
         if (!l.empty()) brut += l + "|";
     }
-    EXPECT_EQ(brut,
-              "Record: 0|NOM: L\x82on M\x81ller \x80\x85|AGE: 12|SOLDE: 150.50|TAUX: 1.500|NE: 20010203|OK: T|"
-              "Record: 1|NOM: Zo\x89|AGE: 7|SOLDE: -3.25|TAUX: 0.125|NE:|OK: F|(DELETED)|"
-              "Record: 2|NOM: \x90mile|AGE: 99|SOLDE: 0.00|TAUX: .000|NE: 19991231|OK: ?|");
+    EXPECT_EQ(brut, "Record: 0|NOM: L\x82on M\x81ller \x80\x85|AGE: 12|SOLDE: 150.50|TAUX: "
+                    "1.500|NE: 20010203|OK: T|"
+                    "Record: 1|NOM: Zo\x89|AGE: 7|SOLDE: -3.25|TAUX: 0.125|NE:|OK: F|(DELETED)|"
+                    "Record: 2|NOM: \x90mile|AGE: 99|SOLDE: 0.00|TAUX: .000|NE: 19991231|OK: ?|");
 }
 
 struct Genre {
@@ -115,9 +127,18 @@ TEST_P(TablesPython, EngineReadsTablesOfPythonDbf) {
     const Genre& g = GetParam();
     std::string p = dossier.filePath("py.dbf");
     ASSERT_TRUE(ecrirePython(dossier, p, g.nom, g.champs,
-                             {"Dupr\xe9\x1f" "12\x1f" "12.50\x1f" "19870625\x1fT\x1fnote",
-                              "*Effac\xe9\x1f" "3\x1f" "0\x1f\x1f" "F\x1fx",
-                              "\xc7\xe0\x1f" "100\x1f-1.5\x1f" "20000229\x1f" "F\x1fy"}));
+                             {"Dupr\xe9\x1f"
+                              "12\x1f"
+                              "12.50\x1f"
+                              "19870625\x1fT\x1fnote",
+                              "*Effac\xe9\x1f"
+                              "3\x1f"
+                              "0\x1f\x1f"
+                              "F\x1fx",
+                              "\xc7\xe0\x1f"
+                              "100\x1f-1.5\x1f"
+                              "20000229\x1f"
+                              "F\x1fy"}));
     CTableDbf t(moteur);
     ASSERT_EQ(t.Ouvrir(p), 0);
     std::string genre;
@@ -154,13 +175,17 @@ TEST_P(TablesPython, EngineReadsTablesOfPythonDbf) {
     ASSERT_FALSE(lu.empty());
     ASSERT_EQ(lu.size(), 2u + 5 + memo + 3) << lu[0];
     EXPECT_EQ(lu.back().substr(0, 8), " \x1fNouv\xeal");
-    EXPECT_NE(lu.back().find("\x1f" "5\x1f"), std::string::npos) << lu.back();
+    EXPECT_NE(lu.back().find("\x1f"
+                             "5\x1f"),
+              std::string::npos)
+        << lu.back();
     EXPECT_NE(lu.back().find("20240101"), std::string::npos) << lu.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Genres, TablesPython,
-    ::testing::Values(Genre{"db3", "NOM C(10); AGE N(3,0); SOLDE N(6,2); NE D; OK L", 0x03, "dBASE III"},
+    ::testing::Values(Genre{"db3", "NOM C(10); AGE N(3,0); SOLDE N(6,2); NE D; OK L", 0x03,
+                            "dBASE III"},
                       Genre{"fp", "NOM C(10); AGE N(3,0); SOLDE N(6,2); NE D; OK L; REM M", 0xF5,
                             "Microsoft FoxPro 2.x"},
                       Genre{"vfp", "NOM C(10); AGE N(3,0); SOLDE N(6,2); NE D; OK L", 0x30,

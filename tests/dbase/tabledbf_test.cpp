@@ -33,7 +33,8 @@ std::int64_t midi14Mars2024() {
 }
 
 const ChampDbf champsJoueur[] = {
-    {"NOM", 'C', 12, 0}, {"AGE", 'N', 4, 0}, {"SOLDE", 'N', 6, 2}, {"NE", 'D', 8, 0}, {"OK", 'L', 1, 0}, {"", 0, 0, 0},
+    {"NOM", 'C', 12, 0}, {"AGE", 'N', 4, 0}, {"SOLDE", 'N', 6, 2},
+    {"NE", 'D', 8, 0},   {"OK", 'L', 1, 0},  {"", 0, 0, 0},
 };
 
 class Table : public ::testing::Test {
@@ -70,10 +71,12 @@ TEST_F(Table, CreatedTableHasHeaderDescriptorsAndEnds) {
     std::string b = readFile(chemin("j.dbf"));
     ASSERT_EQ(b.size(), 32u + 32 * 5 + 2);
     EXPECT_EQ(b[0], 0x03);
-    EXPECT_EQ(std::string(b.data() + 1, 3), std::string("\x7c\x03\x0e", 3)); // 2024-03-14
+    EXPECT_EQ(std::string(b.data() + 1, 3), std::string("\x7c\x03\x0e", 3));         // 2024-03-14
     EXPECT_EQ(std::string(b.data() + 4, 8), std::string("\0\0\0\0\xc1\0\x20\0", 8)); // 193, 32
-    EXPECT_EQ(std::string(b.data() + 32, 18), std::string("NOM\0\0\0\0\0\0\0\0C\0\0\0\0\x0c\0", 18));
-    EXPECT_EQ(std::string(b.data() + 32 + 64, 18), std::string("SOLDE\0\0\0\0\0\0N\0\0\0\0\x06\x02", 18));
+    EXPECT_EQ(std::string(b.data() + 32, 18),
+              std::string("NOM\0\0\0\0\0\0\0\0C\0\0\0\0\x0c\0", 18));
+    EXPECT_EQ(std::string(b.data() + 32 + 64, 18),
+              std::string("SOLDE\0\0\0\0\0\0N\0\0\0\0\x06\x02", 18));
     EXPECT_EQ(b.substr(b.size() - 2), "\x0d\x1a");
 
     ASSERT_EQ(t.Ouvrir(chemin("j.dbf")), 0);
@@ -84,7 +87,8 @@ TEST_F(Table, CreatedTableHasHeaderDescriptorsAndEnds) {
     t.Fermer();
     b = readFile(chemin("j.dbf"));
     ASSERT_EQ(b.size(), 32u + 32 * 5 + 1 + 32 + 1);
-    EXPECT_EQ(std::string(b.data() + 1, 4), std::string("\x7c\x04\x03\x01", 4)); // 2024-04-03, 1 record
+    EXPECT_EQ(std::string(b.data() + 1, 4),
+              std::string("\x7c\x04\x03\x01", 4)); // 2024-04-03, 1 record
     EXPECT_EQ(b.substr(193, 13), " Martin      ");
     EXPECT_EQ(b.back(), '\x1a');
 }
@@ -109,11 +113,14 @@ TEST(Suffixe, FollowsTheCaseOfTheName) {
         const char* nom;
         const char* attendu;
     } cas[] = {
-        {"JOUEURS", "JOUEURS.DBF"}, {"joueurs", "joueurs.dbf"}, {"base.DbF", "base.DbF"}, {"AB", "AB.DBF"},
-        {"ab", "ab.dbf"},           {"", ".dbf"},               {"Liste", "Liste.DBF"},   {"/d/x.txt", "/d/x.txt.dbf"},
+        {"JOUEURS", "JOUEURS.DBF"}, {"joueurs", "joueurs.dbf"},
+        {"base.DbF", "base.DbF"},   {"AB", "AB.DBF"},
+        {"ab", "ab.dbf"},           {"", ".dbf"},
+        {"Liste", "Liste.DBF"},     {"/d/x.txt", "/d/x.txt.dbf"},
         {"LISTe", "LISTe.DBF"},
     };
-    for (auto& c : cas) EXPECT_EQ(CTableDbf::TesterSuffixe(c.nom), c.attendu) << c.nom;
+    for (auto& c : cas)
+        EXPECT_EQ(CTableDbf::TesterSuffixe(c.nom), c.attendu) << c.nom;
 }
 
 TEST_F(Table, NavigationCodes) {
@@ -181,7 +188,8 @@ TEST_F(Table, ReadRightAfterWriteGetsTheNextRecord) {
     }
     t.Fermer();
     ASSERT_EQ(t.Ouvrir(chemin("T.DBF")), 0);
-    for (long n = 1; t.LireSuivant() == 0; ++n) EXPECT_EQ(t.GetChampLong(1), 200 + n);
+    for (long n = 1; t.LireSuivant() == 0; ++n)
+        EXPECT_EQ(t.GetChampLong(1), 200 + n);
     EXPECT_EQ(t.GetNumeroEnregistrement(), 4u);
     t.Fermer();
 }
@@ -205,8 +213,9 @@ TEST_F(Table, ChangesReachTheFileOnClose) {
 }
 
 TEST_F(Table, StoredValuesByType) {
-    const ChampDbf champs[] = {{"N40", 'N', 4, 0}, {"N62", 'N', 6, 2}, {"F52", 'F', 5, 2}, {"D", 'D', 8, 0},
-                               {"L", 'L', 1, 0},   {"C", 'C', 5, 0},   {"", 0, 0, 0}};
+    const ChampDbf champs[] = {{"N40", 'N', 4, 0}, {"N62", 'N', 6, 2}, {"F52", 'F', 5, 2},
+                               {"D", 'D', 8, 0},   {"L", 'L', 1, 0},   {"C", 'C', 5, 0},
+                               {"", 0, 0, 0}};
     CTableDbf t(moteur);
     ASSERT_EQ(t.Creer(chemin("v.dbf"), champs, true), 0);
     struct Cas {
@@ -215,17 +224,33 @@ TEST_F(Table, StoredValuesByType) {
         int code;
         const char* stocke;
     } cas[] = {
-        {0, "12.5", 0, "  12"},    {0, "12", 0, "  12"},        {0, "-3", 0, "  -3"},     {0, "12345", 125, "    "},
-        {0, "1a", 125, "KEEP"},    {0, "", 0, "    "},          {1, "3.141", 0, "  3.14"}, {1, "7", 0, "  7.00"},
-        {1, "3.14159", 125, "      "}, {1, "123.4", 0, "123.40"}, {1, "1234", 125, "      "}, {2, ".5", 0, "  .50"},
-        {3, "20230229", 125, "KEEP"}, {3, "20240229", 0, "20240229"}, {3, "", 125, "KEEP"}, {3, "2024031", 125, "KEEP"},
-        {4, "y", 0, "y"},          {4, "", 125, "KEEP"},        {4, "X", 125, "KEEP"},    {5, "abcdefgh", 0, "abcde"},
+        {0, "12.5", 0, "  12"},
+        {0, "12", 0, "  12"},
+        {0, "-3", 0, "  -3"},
+        {0, "12345", 125, "    "},
+        {0, "1a", 125, "KEEP"},
+        {0, "", 0, "    "},
+        {1, "3.141", 0, "  3.14"},
+        {1, "7", 0, "  7.00"},
+        {1, "3.14159", 125, "      "},
+        {1, "123.4", 0, "123.40"},
+        {1, "1234", 125, "      "},
+        {2, ".5", 0, "  .50"},
+        {3, "20230229", 125, "KEEP"},
+        {3, "20240229", 0, "20240229"},
+        {3, "", 125, "KEEP"},
+        {3, "2024031", 125, "KEEP"},
+        {4, "y", 0, "y"},
+        {4, "", 125, "KEEP"},
+        {4, "X", 125, "KEEP"},
+        {5, "abcdefgh", 0, "abcde"},
         {5, "\xe9t\xe9", 0, "\x82t\x82  "},
     };
     for (auto& c : cas) {
         t.ViderEnregistrement();
         char* champ = t.GetTampon() + 1;
-        for (int i = 0; i < c.champ; ++i) champ += t.GetLongueurChamp(i);
+        for (int i = 0; i < c.champ; ++i)
+            champ += t.GetLongueurChamp(i);
         std::memcpy(champ, "KEEPKEEPKEEP", t.GetLongueurChamp(c.champ));
         std::string avant(champ, t.GetLongueurChamp(c.champ));
         EXPECT_EQ(t.SetChamp(c.champ, c.texte), c.code) << c.texte;
@@ -239,7 +264,8 @@ TEST_F(Table, StoredValuesByType) {
 }
 
 TEST_F(Table, NumbersInAndOut) {
-    const ChampDbf champs[] = {{"N40", 'N', 4, 0}, {"N62", 'N', 6, 2}, {"N92", 'N', 9, 2}, {"", 0, 0, 0}};
+    const ChampDbf champs[] = {
+        {"N40", 'N', 4, 0}, {"N62", 'N', 6, 2}, {"N92", 'N', 9, 2}, {"", 0, 0, 0}};
     CTableDbf t(moteur);
     ASSERT_EQ(t.Creer(chemin("n.dbf"), champs, true), 0);
     struct Cas {
@@ -248,9 +274,9 @@ TEST_F(Table, NumbersInAndOut) {
         int code;
         const char* stocke;
     } cas[] = {
-        {0, 12.f, 0, "  12"},      {0, 150.5f, 125, "    "},    {0, 12345.f, 125, "    "}, {1, 3.14f, 0, "  3.14"},
-        {1, 7.f, 0, "  7.00"},     {1, -2.5f, 0, " -2.50"},     {2, 1234.5f, 0, "  1234.50"},
-        {2, 1e9f, 125, "         "},
+        {0, 12.f, 0, "  12"},         {0, 150.5f, 125, "    "},    {0, 12345.f, 125, "    "},
+        {1, 3.14f, 0, "  3.14"},      {1, 7.f, 0, "  7.00"},       {1, -2.5f, 0, " -2.50"},
+        {2, 1234.5f, 0, "  1234.50"}, {2, 1e9f, 125, "         "},
     };
     for (auto& c : cas) {
         t.ViderEnregistrement();
@@ -281,7 +307,8 @@ TEST_F(Table, PackKeepsTheOrderOfTheLiveRecords) {
     ASSERT_EQ(t.Compacter(), 0);
     EXPECT_EQ(t.GetNbEnregistrements(), 3u);
     std::vector<long> ages;
-    while (t.LireSuivant() == 0) ages.push_back(t.GetChampLong(1));
+    while (t.LireSuivant() == 0)
+        ages.push_back(t.GetChampLong(1));
     EXPECT_EQ(ages, (std::vector<long>{1, 4, 5}));
     t.Fermer();
     EXPECT_EQ(readFile(chemin("TEMPFILE.DBF")), "pas a nous");
@@ -294,7 +321,8 @@ TEST_F(Table, PackKeepsTheOrderOfTheLiveRecords) {
 TEST_F(Table, PackingEveryRecordAwayLeavesAnEmptyTable) {
     CTableDbf t(moteur);
     ASSERT_EQ(t.Ouvrir(tableDe(3)), 0);
-    while (t.LireSuivant() == 0) t.SupprimerEnregistrement();
+    while (t.LireSuivant() == 0)
+        t.SupprimerEnregistrement();
     ASSERT_EQ(t.Compacter(), 0);
     EXPECT_EQ(t.GetNbEnregistrements(), 0u);
     EXPECT_EQ(t.LirePremier(), DBF_ENREGISTREMENT);
@@ -369,7 +397,8 @@ TEST_F(Table, DamagedTables) {
         }
         EXPECT_EQ(t.GetNbEnregistrements(), c.enregistrements) << c.quoi;
         std::uint32_t lus = 0;
-        while (t.LireSuivant() == 0) ++lus;
+        while (t.LireSuivant() == 0)
+            ++lus;
         EXPECT_EQ(lus, c.enregistrements) << c.quoi;
         t.Fermer();
     }
