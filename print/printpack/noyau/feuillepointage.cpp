@@ -177,9 +177,10 @@ void FeuillePointage::Dessiner(Contexte& c, CCadrePage& cadre, const TravailImpr
     std::int32_t x[10] = {};
     std::int32_t somme = 0;
     for (int i = 0; i < 9; ++i) {
-        somme += static_cast<std::int32_t>(kLargeurs[i] * (ratio > 1 ? ratio : 1.0));
         x[i] = cadre.Px(somme);
+        somme += static_cast<std::int32_t>(kLargeurs[i] * (ratio > 1 ? ratio : 1.0));
     }
+    // The last column runs to the right edge.
     x[9] = cadre.LargeurTexte();
 
     cadre.Police(18, true);
