@@ -17,6 +17,7 @@
 #include "print/labels/noyau/etiquettes.h"
 #include "tests/printpack/hotefactice.h"
 #include "tests/printpack/travail.h"
+#include "tests/common/fuitesqt.h"
 
 using namespace factice;
 using namespace vtr::etiquettes;
