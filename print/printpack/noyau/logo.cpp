@@ -6,15 +6,12 @@
 
 #include "platform/codepage.h"
 #include "platform/inifile.h"
+#include "plugin-sdk/metafichier.h"
 #include "print/printpack/noyau/cadrepage.h"
 #include "print/printpack/noyau/contexte.h"
 #include "print/printpack/noyau/lecturebmp.h"
 #include "print/printpack/noyau/textes.h"
 
-#if __has_include("plugin-sdk/metafichier.h")
-#include "plugin-sdk/metafichier.h"
-#define VTR_METAFICHIERS 1
-#endif
 
 namespace vtr::printpack {
 
@@ -76,15 +73,11 @@ bool Dessiner(const vtr::Surface& s, const VtrRect& r, const std::string& fichie
         const std::vector<std::uint8_t> propre = EcrireBmp24(image);
         return s.image(Placer(r, image.largeur, image.hauteur, centre), propre);
     }
-#ifdef VTR_METAFICHIERS
     EnteteMetafichier entete;
     if (!lireEnteteMetafichier(octets, entete)) return false;
     if ((ext == "wmf") != (entete.genre == GenreMetafichier::Wmf)) return false;
     return dessinerMetafichier(
         s, Placer(r, entete.proportions.cx, entete.proportions.cy, centre), octets);
-#else
-    return false;
-#endif
 }
 
 } // namespace
