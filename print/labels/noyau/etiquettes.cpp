@@ -158,7 +158,8 @@ int LireCm(std::string_view t, char sep) {
     long long e = 0;
     if (!entier.empty()) {
         const auto r = std::from_chars(entier.data(), entier.data() + entier.size(), e);
-        if (r.ec != std::errc()) return 0;
+        // A value whose hundredfold does not fit is 0.
+        if (r.ec != std::errc() || e < 0 || e > 0x7FFFFFFF / 100) return 0;
     }
     long long fraction = 0;
     if (s != std::string_view::npos) {
