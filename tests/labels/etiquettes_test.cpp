@@ -18,20 +18,12 @@
 #include "tests/printpack/hotefactice.h"
 #include "tests/printpack/travail.h"
 #include "tests/common/fuitesqt.h"
+#include "tests/printpack/application.h"
 
 using namespace factice;
 using namespace vtr::etiquettes;
 
 namespace {
-
-// Lives to the end of the program: Qt's own objects go with it.
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "test_labels";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class Etiquettes : public ::testing::Test {
 protected:

@@ -25,18 +25,11 @@
 #include "shell/hote.h"
 #include "shell/interfacemodelehote.h"
 #include "tests/common/fuitesqt.h"
+#include "tests/printpack/application.h"
 
 using namespace vtr;
 
 namespace {
-
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "test_printpack";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 struct Interface : CInterfaceModeleHote {
     Interface(CHote& h, std::string ini) : CInterfaceModeleHote(h), m_Ini(std::move(ini)) {}
