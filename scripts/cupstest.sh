@@ -102,7 +102,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 lpstat -h "$server" -r >/dev/null 2>&1 || skip "cupsd does not answer on $server"
-if ! lpadmin -h "$server" -p "$queue" -E -v cups-pdf:/ -P "$ppd" >"$dir/log/lpadmin.out" 2>&1 ||
+# PDF jobs reach cups-pdf as PostScript; pdftocairo's keeps the texts
+# readable in the PDF it writes back.
+if ! lpadmin -h "$server" -p "$queue" -E -v cups-pdf:/ -P "$ppd" \
+        -o pdftops-renderer-default=pdftocairo >"$dir/log/lpadmin.out" 2>&1 ||
     ! lpadmin -h "$server" -d "$queue" >>"$dir/log/lpadmin.out" 2>&1; then
     stop
     echo "cupstest: the queue could not be made: $(cat "$dir/log/lpadmin.out")" >&2

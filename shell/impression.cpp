@@ -480,9 +480,12 @@ void CImpression::Terminer(bool garderSelection) {
         for (int i = NB_ENTREES_INTEGREES; i < static_cast<int>(entrees.size()); ++i) {
             EntreeImpression& e = entrees[i];
             if (!e.handle || !m_Appels || !m_Hote) continue;
-            e.requete.phase = IMP_FIN;
-            e.requete.sortie = e.requete.attributs = nullptr;
-            m_Appels->AppelerPrint(*m_Hote, e.handle, nullptr, &e.requete);
+            // A library loaded only for its options or help gets no end.
+            if (m_Selection->IsChoisie(i)) {
+                e.requete.phase = IMP_FIN;
+                e.requete.sortie = e.requete.attributs = nullptr;
+                m_Appels->AppelerPrint(*m_Hote, e.handle, nullptr, &e.requete);
+            }
             m_Hote->AbandonnerModeleAffichage();
             m_Appels->LibererPrint(e.handle);
             e.handle = nullptr;

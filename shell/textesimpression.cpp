@@ -13,7 +13,6 @@ struct Texte {
 
 constexpr Texte kTextes[] = {
     {TXT_CHARGEMENT_DLL, "Chargement de la DLL de filtre impossible"},
-    {TXT_SANS_PRINT, "Cette biblioth\xE8que n'imprime rien (point d'entr\xE9" "e Print absent)"},
     {TXT_APERCU, "Aper\xE7u avant impression"},
     {TXT_IMPRIMER, "Imprimer"},
     {TXT_NUMERO_LIGNE, "N\xB0"},
@@ -31,6 +30,7 @@ constexpr Texte kTextes[] = {
     {TXT_TOTAL, "Total"},
     {TXT_MARGES_PAGE, "Les marges du style des tableaux ne laissent aucune place sur la page : "
                       "tableaux non imprimés"},
+    {TXT_ECHEC_IMPRESSION, "L'impression sur %1 a é" "choué" "e : rien n'a été imprimé."},
     {TXT_PAGES_INVALIDES, "%1 : nombre de pages invalide (%2), rien n'est imprimé"},
     {TXT_PAGES_APERCU, "Page %u\nPages %u-%u\n"},
 };

@@ -9,7 +9,6 @@ namespace vtr {
 
 enum : std::uint32_t {
     TXT_CHARGEMENT_DLL = 2020,     // "Chargement de la DLL de filtre impossible"
-    TXT_SANS_PRINT = 2065,         // a print library without its entry point
     TXT_APERCU = 5007,             // "Aperçu avant impression"
     TXT_IMPRIMER = 5008,           // "Imprimer"
     TXT_NUMERO_LIGNE = 5064,       // header of the line-number column
@@ -22,10 +21,11 @@ enum : std::uint32_t {
     TXT_ENTREE_TABLEAU = 5198,     // "Tableau"
     TXT_ENTREE_PLANNING = 5201,    // "Planning journalier"
     TXT_ENTREE_MESSAGES = 5202,    // "Messages"
-    TXT_PAGES_OMISES = 5203,       // the job was cut at its page limit
-    TXT_TOTAL = 5204,              // "Total" line of the player list
-    TXT_MARGES_PAGE = 5205,        // the draw style's margins leave no room
-    TXT_PAGES_INVALIDES = 5206,    // a plug-in answered a negative page count
+    TXT_PAGES_OMISES = 5801,       // the job was cut at its page limit
+    TXT_TOTAL = 5802,              // "Total" line of the player list
+    TXT_MARGES_PAGE = 5803,        // the draw style's margins leave no room
+    TXT_PAGES_INVALIDES = 5804,    // a plug-in answered a negative page count
+    TXT_ECHEC_IMPRESSION = 5805,   // the printer or file could not be written
     TXT_PAGES_APERCU = 61508,      // the preview's page description
 };
 
