@@ -104,9 +104,9 @@ TEST(FeuilleFft, APreviewDrawsThePageScaledAtItsOffset) {
     const int e = Epreuve(t);
     CTableau& d = t.tableau(e, TABLEAU_NORMAL, 3);
     Placer(d, 3, t.joueur("SEUL", "15"));
-    const Impression papier = fft::Imprimer(t, fft::A4(0));
+    const Impression papier = fft::ImprimerPhases(t, fft::A4(0));
     const fft::Apercu moitie{1, 2, 300, 40};
-    const Impression apercu = fft::Imprimer(t, fft::A4(0), IMP_MODE_TOUT, &moitie);
+    const Impression apercu = fft::ImprimerPhases(t, fft::A4(0), &moitie);
     ASSERT_EQ(papier.imprimees.size(), 2u);
     ASSERT_EQ(apercu.imprimees.size(), 2u);
     for (std::size_t p = 0; p < 2; ++p) {
