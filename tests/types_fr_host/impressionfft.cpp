@@ -82,7 +82,13 @@ Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode) {
     vtr::CSelectionImpression selection;
     selection.m_Mode = mode;
     selection.ConstruireEntrees(t.hote().Listes());
-    EXPECT_TRUE(Choisir(selection));
+    // The dialog enables its lines from the frame's selection, read as
+    // plug-ins read it.
+    FonctionsHote table = t.hote().Appels().GetModeleTable();
+    table.HoteGetSelection(t.modele().GetJeton(), &selection.m_Cadre.selection);
+    if (!Choisir(selection)) {
+        EXPECT_EQ(mode, IMP_MODE_SELECTION) << "out of the selection mode the line is active";
+    }
     vtr::SurfaceEnregistree imprimante(papier);
     resultat.pages =
         static_cast<std::int16_t>(job.Preparer(selection, papier, 1, imprimante.table()));
