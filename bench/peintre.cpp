@@ -10,7 +10,7 @@
 #include <string>
 
 #include "model/fichierini.h"
-#include "model/peintretableau.h"
+#include "painter/peintretableau.h"
 #include "model/unites.h"
 #include "plugin-sdk/surfaceenregistree.h"
 #include "shell/surfaceqt.h"

@@ -220,7 +220,7 @@ public:
     void SetDisposition(std::unique_ptr<CDisposition> disposition);
     void LibererDisposition() { m_Disposition.reset(); }
 
-    // The painter (peintretableau.h). The layout in tenths of a millimetre
+    // The painter (painter/peintretableau.h). The layout in tenths of a millimetre
     // for the surface, built once and kept; without a style it is freed
     // and the answer is 0 x 0.
     VtrTaille CalculerDisposition(const VtrMetriques* metriques, const CStyleTableau* style,

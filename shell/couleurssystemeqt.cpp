@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "model/couleurssysteme.h"
+#include "painter/couleurssysteme.h"
 #include "plugin-sdk/surface.h"
 
 namespace {

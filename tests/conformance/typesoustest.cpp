@@ -13,18 +13,14 @@ const std::set<std::uint16_t> kCommuns = {TYPE_LICENCE, TYPE_CLASSEMENT,   TYPE_
 // The ids each known type serves; any other type must serve the common ones
 // and may serve the optional ones.
 std::set<std::uint16_t> servisConnus(const std::string& nom, bool& connu,
-                                     std::set<std::uint16_t>& facultatifs,
                                      std::set<std::uint16_t>& sansAtteindre) {
     std::set<std::uint16_t> ids = kCommuns;
     connu = true;
-    // The French rules check is not built yet: until it is, a French type
-    // must either serve it for real or refuse it, never fake it.
+    // Only the two French tennis types check rules of their own.
     if (nom == "FFT") {
-        ids.insert({TYPE_POINTS_POULE, TYPE_CATEGORIE_BIS});
-        facultatifs = {TYPE_VERIF_REGLES};
+        ids.insert({TYPE_POINTS_POULE, TYPE_CATEGORIE_BIS, TYPE_VERIF_REGLES});
     } else if (nom == "FFTeq") {
-        ids.insert(TYPE_POINTS_POULE);
-        facultatifs = {TYPE_VERIF_REGLES};
+        ids.insert({TYPE_POINTS_POULE, TYPE_VERIF_REGLES});
     } else if (nom == "Swiss" || nom == "TEST") {
         ids.insert(TYPE_POINTS_POULE);
         if (nom == "Swiss") sansAtteindre = {TYPE_CLASSEMENT};
@@ -79,7 +75,7 @@ void charger(TypeSousTest& t) {
     if (::dladdr(reinterpret_cast<void*>(t.obtenir), &info)) t.base = info.dli_fbase;
 
     bool connu = false;
-    t.servis = servisConnus(t.nom, connu, t.facultatifs, t.sansAtteindre);
+    t.servis = servisConnus(t.nom, connu, t.sansAtteindre);
     if (!connu) t.facultatifs = {TYPE_POINTS_POULE, TYPE_VERIF_REGLES, TYPE_CATEGORIE_BIS};
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/documentdessin.h"
+#include "painter/documentdessin.h"
 #include "tests/model/hotemodele.h"
 #include "tests/painter/scene.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/fichierini.h"
-#include "model/peintretableau.h"
+#include "painter/peintretableau.h"
 #include "model/unites.h"
 #include "platform/muldiv.h"
 #include "plugin-sdk/surfaceenregistree.h"

@@ -5,9 +5,9 @@
 
 #include <QPalette>
 
-#include "model/couleurssysteme.h"
-#include "model/stylelogo.h"
-#include "model/styleplanning.h"
+#include "painter/couleurssysteme.h"
+#include "painter/stylelogo.h"
+#include "painter/styleplanning.h"
 #include "platform/inifile.h"
 #include "shell/couleurssystemeqt.h"
 #include "tests/painter/scene.h"

@@ -35,7 +35,7 @@ TEST(QtFree, NoSourceOfTheQtFreeFoldersIncludesQt) {
     ASSERT_NE(root, nullptr) << "VTR_SOURCE_DIR is set by the test runner";
     const std::set<std::string> sourceKinds = {".h", ".hpp", ".cpp", ".cc", ".inl", ".ipp"};
     int scanned = 0;
-    for (const char* folder : {"platform", "model", "plugin-sdk"}) {
+    for (const char* folder : {"platform", "model", "plugin-sdk", "painter"}) {
         const fs::path dir = fs::path(root) / folder;
         ASSERT_TRUE(fs::is_directory(dir)) << dir;
         for (const auto& e : fs::recursive_directory_iterator(dir)) {
@@ -63,7 +63,8 @@ TEST(QtFree, TheQtFreeLibrariesLinkNoQt) {
         EXPECT_EQ(line.find("missing"), std::string::npos) << line;
         EXPECT_EQ(line.find("Qt"), std::string::npos) << line;
     }
-    EXPECT_EQ(roots, (std::set<std::string>{"vtr_platform", "vtr_model", "vtr_plugin_sdk"}));
+    EXPECT_EQ(roots, (std::set<std::string>{"vtr_platform", "vtr_model", "vtr_plugin_sdk",
+                                            "vtr_painter"}));
 }
 
 } // namespace

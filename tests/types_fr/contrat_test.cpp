@@ -27,12 +27,12 @@ const Bibliotheque kBibliotheques[] = {
      Plugin::fr,
      2,
      {TYPE_LICENCE, TYPE_CLASSEMENT, TYPE_CATEGORIE, TYPE_SCORE, TYPE_FORMAT_MATCH, TYPE_LIGUE,
-      TYPE_POINTS_POULE, TYPE_CATEGORIE_BIS}},
+      TYPE_POINTS_POULE, TYPE_CATEGORIE_BIS, TYPE_VERIF_REGLES}},
     {"VtrTypesFrTeam32",
      Plugin::frTeam,
      1,
      {TYPE_LICENCE, TYPE_CLASSEMENT, TYPE_CATEGORIE, TYPE_SCORE, TYPE_FORMAT_MATCH, TYPE_LIGUE,
-      TYPE_POINTS_POULE}},
+      TYPE_POINTS_POULE, TYPE_VERIF_REGLES}},
 };
 
 void PrintTo(const Bibliotheque& b, std::ostream* os) {

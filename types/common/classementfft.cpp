@@ -37,6 +37,13 @@ const char* serieFft(const EchelleFft& echelle, std::int32_t v, std::uint8_t sex
     return nullptr;
 }
 
+std::int16_t valeurFft(const EchelleFft& echelle, std::string_view nom) {
+    if (nom.empty()) return EchelleFft::kVide;
+    for (std::int32_t k = 1; k <= echelle.nombre; ++k)
+        if (egalSansCasse(echelle.noms[k], nom)) return echelle.valeur(k);
+    return EchelleFft::kVide;
+}
+
 void* ClassementFft::creer(const EchelleFft& echelle, const ContexteObjets& contexte) {
     auto* c = new (std::nothrow) ClassementFft(echelle, contexte.bibliotheque);
     return c ? c->Principal() : nullptr;
@@ -64,15 +71,9 @@ IClassement* ClassementFft::SetValeur(std::int16_t value, std::uint8_t sex) {
 }
 
 IClassement* ClassementFft::SetTexte(const char* name, std::uint8_t sex) {
-    valeur_ = EchelleFft::kVide;
+    valeur_ = valeurFft(echelle_, name ? std::string_view(name) : std::string_view());
     sexe_ = sex;
     membres_ = 0;
-    if (!name || !*name) return this;
-    for (std::int32_t k = 1; k <= echelle_.nombre; ++k)
-        if (egalSansCasse(echelle_.noms[k], name)) {
-            valeur_ = echelle_.valeur(k);
-            break;
-        }
     return this;
 }
 

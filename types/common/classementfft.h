@@ -2,6 +2,8 @@
 // A ranking on one of the French tennis scales, with the average of a team
 // or pair and the walk through the scale.
 
+#include <string_view>
+
 #include "plugin-sdk/objetcompte.h"
 #include "types/common/echellefft.h"
 #include "types/common/fabrique.h"
@@ -50,6 +52,10 @@ private:
     std::uint8_t sexe_ = 0;
     std::uint8_t membres_ = 0;
 };
+
+// The value of a step's name, compared without case; unset for an empty or
+// unknown name.
+std::int16_t valeurFft(const EchelleFft& echelle, std::string_view nom);
 
 // The series a value belongs to, null for none.
 const char* serieFft(const EchelleFft& echelle, std::int32_t valeur, std::uint8_t sexe);

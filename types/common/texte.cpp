@@ -9,6 +9,13 @@ bool egalSansCasse(const char* a, const char* b) {
     }
 }
 
+bool egalSansCasse(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (majusculeAscii(a[i]) != majusculeAscii(b[i])) return false;
+    return true;
+}
+
 std::string_view sansBlancs(std::string_view s) {
     auto blanc = [](char c) { return c == ' ' || c == '\t'; };
     while (!s.empty() && blanc(s.front()))

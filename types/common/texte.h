@@ -58,6 +58,7 @@ inline char majusculeAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 bool egalSansCasse(const char* a, const char* b);
+bool egalSansCasse(std::string_view a, std::string_view b);
 
 // The text without the blanks and tabs around it.
 std::string_view sansBlancs(std::string_view s);

@@ -9,6 +9,7 @@
 #include "types/common/licencefft.h"
 #include "types/common/ligue.h"
 #include "types/common/tennis.h"
+#include "types/common/verifregles.h"
 
 namespace {
 
@@ -20,12 +21,16 @@ void* creerClassement(const ContexteObjets& c) {
 void* creerLigue(const ContexteObjets&) {
     return Ligue::creer(kLiguesFft);
 }
+void* creerVerifRegles(const ContexteObjets&) {
+    return VerifReglesFft::creer(kEchelleFft);
+}
 
 const Service kServices[] = {
     {TYPE_LICENCE, creerLicenceFft},        {TYPE_CLASSEMENT, creerClassement},
     {TYPE_CATEGORIE, Categorie::creer},     {TYPE_SCORE, creerScoreTennis},
     {TYPE_FORMAT_MATCH, creerFormatTennis}, {TYPE_LIGUE, creerLigue},
     {TYPE_POINTS_POULE, creerPouleTennis},  {TYPE_CATEGORIE_BIS, Categorie::creer},
+    {TYPE_VERIF_REGLES, creerVerifRegles},
 };
 
 Bibliotheque bibliotheque{"FFT", 2, kServices, std::size(kServices), 2};

@@ -2,8 +2,9 @@
 
 #include "plugin-sdk/ressources.h"
 #include "types/common/chaines.h"
-#include "vtr_embed/exemple_tournoi.h"
+#include "types/common/textesregles.h"
 #include "types/frteam/textesfrteam.h"
+#include "vtr_embed/exemple_tournoi.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ const VtrRessource kRessources[] = {
     VTR_CHAINE(2008, kTexteScoreInvalide),
     VTR_CHAINE(5145, kTitrePoints),
     VTR_CHAINE(5146, kTitreDifferenceMatchs),
+    VTR_CHAINES_REGLES,
     {VTR_RT_VTR, 54, exemple_tournoi, exemple_tournoi_size},
 };
 

@@ -12,6 +12,7 @@
 #include "types/common/ligue.h"
 #include "types/common/pointspoule.h"
 #include "types/common/score.h"
+#include "types/common/verifregles.h"
 #include "types/frteam/textesfrteam.h"
 
 namespace {
@@ -35,12 +36,15 @@ void* creerLigue(const ContexteObjets&) {
 void* creerPoule(const ContexteObjets&) {
     return PointsPoule::creer(kPouleEquipes, kTitresPoule);
 }
+void* creerVerifRegles(const ContexteObjets&) {
+    return VerifReglesFft::creer(kEchelleFftEquipes);
+}
 
 const Service kServices[] = {
     {TYPE_LICENCE, creerLicenceFft},    {TYPE_CLASSEMENT, creerClassement},
     {TYPE_CATEGORIE, Categorie::creer}, {TYPE_SCORE, creerScore},
     {TYPE_FORMAT_MATCH, creerFormat},   {TYPE_LIGUE, creerLigue},
-    {TYPE_POINTS_POULE, creerPoule},
+    {TYPE_POINTS_POULE, creerPoule},    {TYPE_VERIF_REGLES, creerVerifRegles},
 };
 
 Bibliotheque bibliotheque{"FFTeq", 1, kServices, std::size(kServices), 1};

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "model/lecturetableau.h"
-#include "model/peintretableau.h"
+#include "painter/peintretableau.h"
 #include "model/unites.h"
 #include "platform/muldiv.h"
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "model/iconestableau.h"
-#include "model/styletableau.h"
+#include "painter/iconestableau.h"
+#include "painter/styletableau.h"
 #include "model/tableau.h"
 #include "plugin-sdk/surface.h"
 

@@ -1,4 +1,4 @@
-#include "model/couleurssysteme.h"
+#include "painter/couleurssysteme.h"
 
 #include <array>
 

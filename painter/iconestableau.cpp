@@ -1,4 +1,4 @@
-#include "model/iconestableau.h"
+#include "painter/iconestableau.h"
 
 #include "model/unites.h"
 

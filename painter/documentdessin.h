@@ -2,7 +2,7 @@
 // The tournament as the draw painter reads it.
 
 #include "model/docvantrel.h"
-#include "model/peintretableau.h"
+#include "painter/peintretableau.h"
 
 class CDocumentDessin : public IDocumentDessin {
 public:

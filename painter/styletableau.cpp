@@ -1,7 +1,7 @@
-#include "model/styletableau.h"
+#include "painter/styletableau.h"
 
-#include "model/couleurssysteme.h"
-#include "model/stylecommun.h"
+#include "painter/couleurssysteme.h"
+#include "painter/stylecommun.h"
 
 CStyleTableau::CStyleTableau()
     : m_ColJoueur(GetCouleurSysteme(COULEUR_TEXTE_FENETRE)), m_ColJoueurEntrant(0xFF0000),

@@ -1,4 +1,4 @@
-#include "model/documentdessin.h"
+#include "painter/documentdessin.h"
 
 CDocumentDessin::CDocumentDessin(const CDocVantrel& document)
     : m_Document(document), m_NomCourt(document.GetNomCourt()) {}

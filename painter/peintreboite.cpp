@@ -6,8 +6,8 @@
 #include "model/chaines.h"
 #include "model/lecturetableau.h"
 #include "model/nombres.h"
-#include "model/peintretableau.h"
-#include "model/stylecommun.h"
+#include "painter/peintretableau.h"
+#include "painter/stylecommun.h"
 #include "model/unites.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/stylecommun.h"
+#include "painter/stylecommun.h"
 
 #include <algorithm>
 

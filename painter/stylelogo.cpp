@@ -1,6 +1,6 @@
-#include "model/stylelogo.h"
+#include "painter/stylelogo.h"
 
-#include "model/stylecommun.h"
+#include "painter/stylecommun.h"
 
 bool CStyleLogo::Charger(CFichierIni& ini, std::string_view section,
                          const VtrMetriques* metriques) {

@@ -1,7 +1,7 @@
-#include "model/styleplanning.h"
+#include "painter/styleplanning.h"
 
-#include "model/couleurssysteme.h"
-#include "model/stylecommun.h"
+#include "painter/couleurssysteme.h"
+#include "painter/stylecommun.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The draw painter: the knock-out tree with its connectors, or the group's
 // grid with its standings.
 
-#include "model/peintretableau.h"
+#include "painter/peintretableau.h"
 
 #include <algorithm>
 
 #include "model/chaines.h"
 #include "model/lecturetableau.h"
 #include "model/nombres.h"
-#include "model/stylecommun.h"
+#include "painter/stylecommun.h"
 #include "model/unites.h"
 #include "platform/muldiv.h"
 

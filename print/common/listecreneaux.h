@@ -1,0 +1,36 @@
+#pragma once
+// The planned matches of one day, taken out in time order. Records are
+// added newest first; ExtrairePremier gives the not-yet-taken record whose
+// match time text (the box's time, already in FormaterHeure form) is the
+// smallest by byte comparison, and among equal times the one added last.
+// Adding after extraction has begun keeps that rule.
+
+#include <cstdint>
+#include <vector>
+
+#include "plugin-sdk/recordsboite.h"
+
+namespace vtr::extension {
+
+class CListeCreneaux {
+public:
+    void Ajouter(const DllCreneau& rec);
+    // False when every record has been taken.
+    bool ExtrairePremier(DllCreneau& out);
+    int GetNombre() const { return static_cast<int>(noeuds_.size()); }
+    void Vider();
+
+private:
+    void Trier();
+
+    struct Noeud {
+        DllCreneau rec;
+        bool pris = false;
+    };
+    std::vector<Noeud> noeuds_;    // in the order added
+    std::vector<std::uint32_t> ordre_; // indices in extraction order
+    std::size_t prochain_ = 0;
+    bool trie_ = false;
+};
+
+} // namespace vtr::extension
