@@ -49,6 +49,7 @@ public:
         if (vue && s.m_Genre == SELECTION_TABLEAU) vue->Selectionner(s);
     }
     bool Demander(std::uint32_t, std::string_view) override { return true; }
+    void DocumentDetruit(const CDocVantrel& d) override { vtr::vues::DetruireFenetreMessages(d); }
 
     vtr::TempDir dossier{"vtrvues"};
     std::vector<const CDocVantrel*> documents;

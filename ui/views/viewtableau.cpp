@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "model/docvantrel.h"
-#include "model/documentdessin.h"
+#include "painter/documentdessin.h"
 #include "model/epreuve.h"
 #include "model/fichierini.h"
 #include "model/interfacemodele.h"

@@ -16,9 +16,9 @@
 #include <optional>
 #include <string>
 
-#include "model/peintretableau.h"
+#include "painter/peintretableau.h"
 #include "model/selectionvue.h"
-#include "model/styletableau.h"
+#include "painter/styletableau.h"
 #include "ui/views/etatcommande.h"
 #include "ui/views/scrollview2.h"
 

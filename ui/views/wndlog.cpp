@@ -252,6 +252,8 @@ void DetruireFenetreMessages(const CDocVantrel& document) {
     Fenetres().erase(it);
     if (!f) return;
     if (f->isVisible()) f->EnregistrerPlacement();
+    // Gone with its tournament: nothing of it reaches the document again.
+    f->Liste()->blockSignals(true);
     f->hide();
     f->deleteLater();
 }
