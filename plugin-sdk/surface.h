@@ -38,7 +38,7 @@
 #include "plugin-sdk/metriques.h"
 #include "plugin-sdk/vtrcall.h"
 
-constexpr std::uint32_t VTR_SURFACE_VERSION = 1;
+constexpr std::uint32_t VTR_SURFACE_VERSION = 2;
 
 // Colours are Windows colour values 0x00BBGGRR.
 constexpr std::uint32_t vtrRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -130,6 +130,10 @@ static_assert(sizeof(VtrStylo) == 12 && sizeof(VtrBrosse) == 12);
 static_assert(sizeof(VtrPolice) == 48 && offsetof(VtrPolice, nom) == 16);
 static_assert(sizeof(VtrMetriquesPolice) == 20);
 
+// Fill rules of polygons.
+constexpr std::int32_t VTR_REMPLISSAGE_ALTERNE = 1; // even-odd
+constexpr std::int32_t VTR_REMPLISSAGE_ENROULE = 2; // non-zero winding
+
 // Background modes.
 constexpr std::int32_t VTR_FOND_TRANSPARENT = 1;
 constexpr std::int32_t VTR_FOND_OPAQUE = 2;
@@ -215,12 +219,18 @@ struct VtrSurface {
     // The picture's size in pixels; 0 when unreadable.
     std::int32_t(VTR_CALL* TailleImage)(VtrSurface* s, const void* octets, std::uint32_t taille,
                                         VtrTaille* out);
+
+    // From version 2. Closed polygons, nPolygones of them, the k-th made of
+    // the next comptes[k] points: filled together with the brush by the fill
+    // rule, each outlined with the pen.
+    void(VTR_CALL* Polygones)(VtrSurface* s, const VtrPoint* points, const std::int32_t* comptes,
+                              std::int32_t nPolygones, std::int32_t remplissage);
 };
 
 static_assert(offsetof(VtrSurface, version) == 4);
 static_assert(offsetof(VtrSurface, contexte) == 8);
 static_assert(offsetof(VtrSurface, Metriques) == 16);
-static_assert(sizeof(void*) != 8 || sizeof(VtrSurface) == 16 + 23 * 8);
+static_assert(sizeof(void*) != 8 || sizeof(VtrSurface) == 16 + 24 * 8);
 
 namespace vtr {
 
@@ -332,6 +342,18 @@ public:
     bool image(const VtrRect& r, std::span<const std::uint8_t> octets) const {
         return a(offsetof(VtrSurface, Image)) && s_->Image &&
                s_->Image(s_, &r, octets.data(), static_cast<std::uint32_t>(octets.size())) != 0;
+    }
+    // False when the surface has no polygons (version 1).
+    bool polygones(std::span<const VtrPoint> points, std::span<const std::int32_t> comptes,
+                   std::int32_t remplissage = VTR_REMPLISSAGE_ALTERNE) const {
+        if (!a(offsetof(VtrSurface, Polygones)) || !s_->Polygones) return false;
+        s_->Polygones(s_, points.data(), comptes.data(), static_cast<std::int32_t>(comptes.size()),
+                      remplissage);
+        return true;
+    }
+    bool polygone(std::span<const VtrPoint> points) const {
+        const std::int32_t n = static_cast<std::int32_t>(points.size());
+        return polygones(points, std::span<const std::int32_t>(&n, 1));
     }
     bool tailleImage(std::span<const std::uint8_t> octets, VtrTaille& out) const {
         return a(offsetof(VtrSurface, TailleImage)) && s_->TailleImage &&

@@ -205,6 +205,23 @@ std::int32_t VTR_CALL tTailleImage(VtrSurface* s, const void* p, std::uint32_t n
     });
 }
 
+void VTR_CALL tPolygones(VtrSurface* s, const VtrPoint* p, const std::int32_t* comptes,
+                        std::int32_t n, std::int32_t remplissage) {
+    garde(s, [&](SurfaceBase& o) {
+        if (!p || !comptes || n <= 0) return;
+        // The points a caller's counts reach, never more than it could hold.
+        std::size_t total = 0;
+        for (std::int32_t i = 0; i < n; ++i) {
+            if (comptes[i] < 0) return;
+            total += static_cast<std::size_t>(comptes[i]);
+            if (total > (1u << 24)) return;
+        }
+        o.polygones(std::span<const VtrPoint>(p, total),
+                    std::span<const std::int32_t>(comptes, static_cast<std::size_t>(n)),
+                    remplissage);
+    });
+}
+
 } // namespace
 
 SurfaceBase::SurfaceBase() {
@@ -234,6 +251,7 @@ SurfaceBase::SurfaceBase() {
     table_.MetriquesPolice = tMetriquesPolice;
     table_.Image = tImage;
     table_.TailleImage = tTailleImage;
+    table_.Polygones = tPolygones;
 }
 
 SurfaceBase::~SurfaceBase() = default;
@@ -431,6 +449,26 @@ bool SurfaceBase::image(const VtrRect& r, std::span<const std::uint8_t> octets) 
     d.rectP = etat_.transformation.appliquer(r);
     d.octets.assign(octets.begin(), octets.end());
     return dessiner(d);
+}
+
+void SurfaceBase::polygones(std::span<const VtrPoint> points, std::span<const std::int32_t> comptes,
+                            std::int32_t remplissage) {
+    Dessin d = nouveauDessin(GenreDessin::Polygones);
+    d.remplissage = remplissage == VTR_REMPLISSAGE_ENROULE ? remplissage : VTR_REMPLISSAGE_ALTERNE;
+    std::size_t i = 0;
+    for (const std::int32_t n : comptes) {
+        const std::size_t k = std::min(points.size() - i, static_cast<std::size_t>(std::max(0, n)));
+        if (k >= 2) {
+            d.comptes.push_back(static_cast<std::int32_t>(k));
+            for (std::size_t j = 0; j < k; ++j) {
+                d.points.push_back(points[i + j]);
+                d.pointsP.push_back(etat_.transformation.appliquer(points[i + j]));
+            }
+        }
+        i += k;
+    }
+    if (d.comptes.empty()) return;
+    dessiner(d);
 }
 
 bool SurfaceBase::tailleImage(std::span<const std::uint8_t> octets, VtrTaille& out) {

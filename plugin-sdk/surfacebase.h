@@ -50,7 +50,8 @@ enum class GenreDessin {
     RemplirRect,
     Texte,
     TexteDansRect,
-    Image
+    Image,
+    Polygones
 };
 
 // One drawing operation: the call as made, and where it lands.
@@ -65,6 +66,8 @@ struct Dessin {
     std::uint32_t format = 0;
     std::uint32_t couleur = 0; // fills
     std::vector<std::uint8_t> octets;
+    std::vector<std::int32_t> comptes; // points of each polygon
+    std::int32_t remplissage = VTR_REMPLISSAGE_ALTERNE;
 
     // Device units.
     std::vector<VtrPoint> pointsP;
@@ -114,6 +117,9 @@ public:
     VtrMetriquesPolice metriquesPolice();
     bool image(const VtrRect& r, std::span<const std::uint8_t> octets);
     bool tailleImage(std::span<const std::uint8_t> octets, VtrTaille& out);
+    // Polygons of fewer than two points are left out.
+    void polygones(std::span<const VtrPoint> points, std::span<const std::int32_t> comptes,
+                   std::int32_t remplissage);
 
     // The current font with its height in device units.
     VtrPolice policePeripherique() const;

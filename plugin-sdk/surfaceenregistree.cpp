@@ -61,6 +61,28 @@ bool dansEllipse(const VtrRect& r, double x, double y, double retrait) {
     return nx * nx + ny * ny <= 1.0 + 1e-9;
 }
 
+// Whether the pixel centre lies inside the polygons by their fill rule.
+bool dansPolygones(const std::vector<VtrPoint>& p, const std::vector<std::int32_t>& comptes,
+                   std::int32_t remplissage, std::int32_t x, std::int32_t y) {
+    const double px = x + 0.5, py = y + 0.5;
+    int croisements = 0, enroulement = 0;
+    std::size_t debut = 0;
+    for (const std::int32_t n : comptes) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            const VtrPoint a = p[debut + i];
+            const VtrPoint b = p[debut + (i + 1) % n];
+            if ((a.y <= py) == (b.y <= py)) continue;
+            const double xc = a.x + (py - a.y) * double(b.x - a.x) / double(b.y - a.y);
+            if (xc > px) {
+                ++croisements;
+                enroulement += b.y > a.y ? 1 : -1;
+            }
+        }
+        debut += static_cast<std::size_t>(n);
+    }
+    return remplissage == VTR_REMPLISSAGE_ENROULE ? enroulement != 0 : (croisements & 1) != 0;
+}
+
 } // namespace
 
 std::optional<std::uint32_t> OperationSurface::couleurEn(std::int32_t x, std::int32_t y) const {
@@ -113,6 +135,23 @@ std::optional<std::uint32_t> OperationSurface::couleurEn(std::int32_t x, std::in
     case GenreDessin::Image:
         if (dansRect) return kCouleurImage;
         return std::nullopt;
+    case GenreDessin::Polygones: {
+        if (stylo) {
+            std::size_t debut = 0;
+            for (const std::int32_t n : d.comptes) {
+                for (std::int32_t i = 0; i < n; ++i) {
+                    const VtrPoint a = d.pointsP[debut + i];
+                    const VtrPoint b = d.pointsP[debut + (i + 1) % n];
+                    if (w == 1 ? surSegment(a, b, x, y) : presDuSegment(a, b, x, y, w / 2.0))
+                        return etat.stylo.couleur;
+                }
+                debut += static_cast<std::size_t>(n);
+            }
+        }
+        if (brosse && dansPolygones(d.pointsP, d.comptes, d.remplissage, x, y))
+            return etat.brosse.couleur;
+        return std::nullopt;
+    }
     }
     return std::nullopt;
 }
@@ -201,6 +240,9 @@ void SurfaceEnregistree::rejouer(SurfaceBase& cible) const {
             break;
         case GenreDessin::Image:
             cible.image(d.rect, d.octets);
+            break;
+        case GenreDessin::Polygones:
+            cible.polygones(d.points, d.comptes, d.remplissage);
             break;
         }
         cible.restaurer();

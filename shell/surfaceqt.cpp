@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
 
@@ -301,6 +302,27 @@ bool SurfaceQt::dessiner(const Dessin& d) {
     case GenreDessin::TexteDansRect:
         dessinerTexte(d);
         return true;
+    case GenreDessin::Polygones: {
+        QPainterPath chemin;
+        chemin.setFillRule(d.remplissage == VTR_REMPLISSAGE_ENROULE ? Qt::WindingFill
+                                                                    : Qt::OddEvenFill);
+        std::size_t debut = 0;
+        for (const std::int32_t n : d.comptes) {
+            QPolygon contour;
+            for (std::int32_t i = 0; i < n; ++i)
+                contour.append(QPoint(d.pointsP[debut + i].x, d.pointsP[debut + i].y));
+            chemin.addPolygon(contour);
+            chemin.closeSubpath();
+            debut += static_cast<std::size_t>(n);
+        }
+        painter_->fillPath(chemin, brosseQt(e));
+        if (avecStylo) {
+            painter_->setPen(pen);
+            painter_->setBrush(Qt::NoBrush);
+            painter_->drawPath(chemin);
+        }
+        return true;
+    }
     case GenreDessin::Image: {
         QImage image;
         if (!image.loadFromData(d.octets.data(), static_cast<qsizetype>(d.octets.size())))

@@ -62,3 +62,20 @@ std::string EchapperJs(std::string_view texte) {
     EcrireTexteJs(s, texte);
     return s;
 }
+
+std::string EncoderUrl(std::string_view texte, bool arobase) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string s;
+    for (const char c : texte) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            u == '-' || u == '.' || u == '_' || u == '~' || (arobase && u == '@')) {
+            s += c;
+        } else {
+            s += '%';
+            s += hex[u >> 4];
+            s += hex[u & 15];
+        }
+    }
+    return s;
+}

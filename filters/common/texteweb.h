@@ -18,3 +18,8 @@ std::string EchapperHtml(std::string_view texte);
 // data file is read as windows-1252, so other bytes stay.
 void EcrireTexteJs(std::string& sortie, std::string_view texte);
 std::string EchapperJs(std::string_view texte);
+
+// A file name or an e-mail address inside a link: every byte but letters,
+// digits and "-._~" (and "@" when asked) percent-encoded, so that no
+// quote, blank, "#" or "?" changes what the link names.
+std::string EncoderUrl(std::string_view texte, bool arobase = false);

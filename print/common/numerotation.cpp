@@ -54,7 +54,9 @@ bool IsBoiteMatch(VtrDocument doc, FonctionsHote* hote, int epreuve, int tableau
     DllBoite b;
     if (boite < 0 || boite > 0x3FFF || !LireBoite(doc, hote, epreuve, tableau, boite, b))
         return false;
-    if (b.ordre != 0 || b.qualifieEntrant != 0 || b.inutilisee) return false;
+    // A winner carries the negated number of the player's first entry in
+    // the event: only a positive number marks an entry.
+    if (b.ordre > 0 || b.qualifieEntrant != 0 || b.inutilisee) return false;
     DllBoite enfant;
     if (!LireBoite(doc, hote, epreuve, tableau, 2 * boite + 2, enfant)) return false;
     const bool videInutilisee =

@@ -93,6 +93,8 @@ TEST(Numerotation, IsBoiteMatchTellsMatchesFromEntries) {
     EXPECT_FALSE(IsBoiteMatch(1, &hote, 0, 0, 12)); // an incoming qualifier
     EXPECT_FALSE(IsBoiteMatch(1, &hote, 0, 0, 4));  // box 10 is refused
     EXPECT_FALSE(IsBoiteMatch(1, &hote, 1, 0, 0));  // refused draw
+    g_boites[1] = Boite(3, -1);                      // its winner entered below
+    EXPECT_TRUE(IsBoiteMatch(1, &hote, 0, 0, 1));
     FonctionsHote court{};
     court.taille = 40; // too short to hold HoteGetBoite
     court.HoteGetBoite = FauxGetBoite;
