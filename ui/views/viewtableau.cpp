@@ -1,9 +1,11 @@
 #include "ui/views/viewtableau.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStatusBar>
 #include <algorithm>
 
 #include "model/docvantrel.h"
@@ -16,6 +18,7 @@
 #include "platform/muldiv.h"
 #include "shell/surfaceqt.h"
 #include "shell/texteqt.h"
+#include "ui/frame/frametennis.h"
 #include "ui/views/lecturenombre.h"
 
 namespace vtr::vues {
@@ -64,6 +67,37 @@ CViewTableau::CViewTableau(QWidget* parent) : CScrollView2(parent) {
     CFichierIni ini = Parametres();
     m_Style.Charger(ini, "ImprimeTab", &m_Metriques);
     LireOutil();
+}
+
+CViewTableau::CViewTableau(const vtr::ContexteVue& c) : CViewTableau(c.parent) {
+    m_Frame = c.frame;
+    m_Document = c.document;
+    m_Epreuve = static_cast<std::int16_t>(c.epreuve);
+    m_Tableau = static_cast<std::int16_t>(c.tableau);
+    if (!m_Frame) return;
+    vtr::CFrameTennis* f = m_Frame;
+    connect(this, &CScrollView2::messageStatut, f,
+            [f](const QString& texte) { f->statusBar()->showMessage(texte); });
+    connect(this, &CScrollView2::commande, f, [f](std::uint32_t id) { f->ExecuterCommande(id); });
+    connect(this, &CViewTableau::zoomChange, f, [f](int zoom) {
+        if (QComboBox* z = f->GetZoom()) z->setCurrentText(QStringLiteral("%1%").arg(zoom));
+    });
+    connect(this, &CViewTableau::menuContexte, this, &CViewTableau::OuvrirMenuContexte);
+    // The frame's own buttons (events panel, draw editor) take its states.
+    SetGestionnaireBoutons([this, f](CBoutonCmdUI& ui) {
+        EtatCommande etat;
+        if (!OnMiseAJourCommande(ui.GetId(), etat) && !f->MettreAJourCommande(ui.GetId(), etat))
+            return false;
+        ui.Enable(etat.actif);
+        if (etat.cochable) ui.SetCheck(etat.coche ? 1 : 0);
+        return true;
+    });
+}
+
+void CViewTableau::OuvrirMenuContexte(const QString& cle, QPoint global) {
+    // The popups of the context menu (resource 120), prepared by the frame.
+    if (!m_Frame) return;
+    if (QMenu* menu = m_Frame->Registre().Popup(120, vers1252(cle))) menu->popup(global);
 }
 
 CViewTableau::~CViewTableau() {

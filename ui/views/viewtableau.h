@@ -31,6 +31,10 @@ class QDrag;
 class QMenu;
 class QMimeData;
 
+namespace vtr {
+class CFrameTennis;
+}
+
 namespace vtr::vues {
 
 // Tools, the ids of their commands.
@@ -71,7 +75,7 @@ public:
                        int /*tableau*/, int /*boite*/) {}
 };
 
-class CViewTableau : public CScrollView2, public IVueTableau {
+class CViewTableau : public CScrollView2, public IVueTableau, public vtr::IVue {
     Q_OBJECT
 
 public:
@@ -79,13 +83,21 @@ public:
     static constexpr int ZOOM_MAX = 400;
 
     explicit CViewTableau(QWidget* parent = nullptr);
+    // In a pane of the frame: its popups, status bar and commands.
+    explicit CViewTableau(const vtr::ContexteVue& contexte);
     ~CViewTableau() override;
+
+    // ---- In the frame's pane ----
+    vtr::GenreVue GetGenre() const override { return vtr::GenreVue::Tableau; }
+    QWidget* GetWidget() override { return this; }
+    void ChangerDocument(CDocVantrel* document) override { CScrollView2::ChangerDocument(document); }
 
     // ---- What it shows ----
     // The kind-2 request of the frame: event, draw and box.
-    void Selectionner(const SelectionVue& selection);
-    int GetEpreuve() const { return m_Epreuve; }
-    int GetTableau() const { return m_Tableau; }
+    void Selectionner(const SelectionVue& selection) override;
+    int GetEpreuve() const override { return m_Epreuve; }
+    int GetTableau() const override { return m_Tableau; }
+    int GetBoite() const override { return m_Selection; }
     int GetBoiteFocus() const { return m_Focus; }
     int GetOutil() const { return m_Outil; }
     CTableau* GetTableauAffiche() const;
@@ -115,7 +127,7 @@ public:
     bool RendreVisible(int boite);
 
     // ---- Zoom and tools ----
-    void SetZoom(int zoom);
+    void SetZoom(int zoom) override;
     // The zoom box of the tool bar: the text's leading number, held to
     // 25-400; the text as typed goes to the settings.
     void SetZoomTexte(const QString& texte);
@@ -208,6 +220,7 @@ private:
     bool ATableau() const { return GetTableauAffiche() != nullptr; }
     void RepeindreBoite(int boite);
     void LireOutil();
+    void OuvrirMenuContexte(const QString& cle, QPoint global);
 
     std::int16_t m_Epreuve = -1;
     std::int16_t m_Tableau = -1;
@@ -229,6 +242,7 @@ private:
     } m_Appui;
     QMenu* m_MenuEntrant = nullptr;
     int m_BoiteMenuEntrant = -1;
+    vtr::CFrameTennis* m_Frame = nullptr;
 };
 
 } // namespace vtr::vues

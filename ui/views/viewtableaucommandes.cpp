@@ -15,6 +15,7 @@
 #include "model/joueur.h"
 #include "model/lecturetableau.h"
 #include "model/tableau.h"
+#include "resources/ressources.h"
 #include "shell/texteqt.h"
 #include "ui/views/mimevantrel.h"
 #include "ui/views/viewtableau.h"
@@ -77,8 +78,14 @@ enum : std::uint32_t {
     IDS_INSCRIT_PROGRAMMES = 5167,
 };
 
-// The popup's first item.
-constexpr const char* TEXTE_QUALIFIE_ENTRANT = "Qualifi\xE9 entrant";
+// The text of item 4000 in the popup "4=Entrant" of the context menu.
+std::string TexteQualifieEntrant() {
+    for (const vtr::NoeudMenu& p : vtr::MenuRessource(120))
+        if (p.genre == vtr::NoeudMenu::Genre::Popup && p.texte == "4=Entrant")
+            for (const vtr::NoeudMenu& e : p.enfants)
+                if (e.id == 4000) return e.texte;
+    return {};
+}
 
 constexpr std::uint32_t CHAMPS_ENTRANT = 0x40000026;
 constexpr std::uint32_t INDICE_MATCH = 0x4000000;
@@ -241,7 +248,7 @@ void CViewTableau::OuvrirMenuEntrant() {
         connect(a, &QAction::triggered, this, [this, id] { OnCommande(id); });
         return a;
     };
-    QAction* premier = ajouter(ID_ENTRANT, TEXTE_QUALIFIE_ENTRANT);
+    QAction* premier = ajouter(ID_ENTRANT, TexteQualifieEntrant());
     premier->setCheckable(true);
     premier->setChecked(boite.GetQualifieEntrant() == -1);
     CTableau* debut = DebutGroupe();
