@@ -31,7 +31,7 @@ constexpr std::uint32_t IDS_DEPLACE_MAJ = 5158;
 constexpr std::uint32_t IDS_PERMUTE = 5159;
 constexpr std::uint32_t IDS_PROGRAMME_JOUEUR = 5160;
 // Data that is not a box or player of this tournament, or cannot be read.
-constexpr std::uint32_t IDS_DONNEES_REFUSEES = 5196;
+constexpr std::uint32_t IDS_DONNEES_REFUSEES = 5231;
 
 CViewTableau::LanceurGlisser& Lanceur() {
     static CViewTableau::LanceurGlisser lanceur = [](QDrag& drag, Qt::DropActions actions) {
