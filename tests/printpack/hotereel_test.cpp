@@ -210,6 +210,15 @@ TEST_F(HoteReel, FeesTypedUnderAFrenchLocaleAndThePaymentCheck) {
 
 namespace {
 
+// The print dialog's line of one of the pack's titles, -1 when none.
+int EntreePack(const CSelectionImpression& sel, const std::string& titre) {
+    const auto& e = sel.GetEntrees();
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (e[i].titre == titre && e[i].bibliotheque.find("VtrPrintPack32") != std::string::npos)
+            return static_cast<int>(i);
+    return -1;
+}
+
 std::vector<std::string> TextesPage(const SurfaceEnregistree& page) {
     std::vector<std::string> t;
     for (const OperationSurface& o : page.operations())
@@ -233,11 +242,10 @@ TEST_F(HoteReel, SheetsThroughThePrintEngineToPdfAndPreview) {
 
     CSelectionImpression sel;
     sel.ConstruireEntrees(hote.Listes());
-    ASSERT_EQ(sel.GetEntrees().size(), 4u + 8u);
-    EXPECT_EQ(sel.GetEntrees()[4].titre, "Informations tournoi");
     sel.m_Mode = IMP_MODE_TOUT;
-    sel.Choisir(4, true);  // tournament information
-    sel.Choisir(11, true); // financial summary
+    ASSERT_GE(EntreePack(sel, "Informations tournoi"), 4);
+    sel.Choisir(EntreePack(sel, "Informations tournoi"), true);
+    sel.Choisir(EntreePack(sel, "Bilan financier"), true);
     const std::string chemin = dossier.filePath("engine.pdf");
     QPdfWriter pdf(QString::fromStdString(chemin));
     pdf.setResolution(600);
