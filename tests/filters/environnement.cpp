@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +28,17 @@ void Pilote::Verifier() {
     QWidget* active = QApplication::activeModalWidget();
     if (active == precedente_.data()) return;
     precedente_ = active;
-    if (!active || etapes_.empty()) return;
+    if (!active) return;
+    if (etapes_.empty()) {
+        // A window nobody expected: it fails the test and goes away.
+        auto* b = qobject_cast<QMessageBox*>(active);
+        ADD_FAILURE() << "unexpected window " << active->objectName().toStdString() << " "
+                      << (b ? b->text().toStdString() : std::string());
+        QTimer::singleShot(0, active, [w = QPointer<QWidget>(active)] {
+            if (auto* d = qobject_cast<QDialog*>(w.data())) d->reject();
+        });
+        return;
+    }
     Etape e = std::move(etapes_.front());
     etapes_.pop_front();
     // The step runs once the dialog's own event loop turns.
