@@ -122,6 +122,21 @@ TEST_F(Defilement, ReglagesEtTextesDeZoomHorsLimites) {
     EXPECT_EQ(v.GetZoom(), 50);
     Cliquer(v.OrigineClient() + QPoint(50, 50), Qt::ControlModifier);
     EXPECT_EQ(v.GetZoom(), 25);
+    // A draw that shrinks while shown loses the selection beyond it; one
+    // that becomes a group asks for the group editor.
+    v.SetZoom(100);
+    ASSERT_TRUE(v.OnCommande(500));
+    Cliquer(Point(14));
+    ASSERT_EQ(v.GetBoiteSelectionnee(), 14);
+    CTableau& t = *doc->GetTableau(0, 0);
+    ASSERT_TRUE(t.Redimensionner(2, 1, doc->GetEpreuve(0)->m_FormatMatch, nullptr));
+    v.OnUpdate(0);
+    EXPECT_EQ(v.GetBoiteSelectionnee(), -1);
+    hote.selections.clear();
+    ASSERT_TRUE(t.SetType(POULE_SIMPLE));
+    v.OnUpdate(0);
+    ASSERT_FALSE(hote.selections.empty());
+    EXPECT_EQ(hote.selections.back(), (SelectionVue{SELECTION_TABLEAU, 0, 0, -1}));
     // A draw that goes while shown: the frame is asked for the events panel.
     hote.selections.clear();
     doc->GetEpreuve(0)->SupprimerTableau(0);
