@@ -65,4 +65,9 @@ std::string DossierDe(const std::string& chemin) {
     return chemin.substr(0, barre);
 }
 
+bool IsDossier(const std::string& chemin) {
+    struct stat st;
+    return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 } // namespace vtr::filtres

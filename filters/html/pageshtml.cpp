@@ -16,6 +16,8 @@ namespace {
 
 using vtr::extension::Texte;
 using namespace vtr::extension;
+using vtr::filtres::EstEquipe;
+using vtr::filtres::TableauLu;
 
 constexpr int kNbJoueursMax = 8192;
 
@@ -25,10 +27,6 @@ std::string E(std::string_view texte) {
 
 std::string N(long long n) {
     return std::to_string(n);
-}
-
-bool EstEquipe(const DllJoueur& j) {
-    return j.equipe != 0 || j.nbEquipiers != 0;
 }
 
 bool Ecrire(const std::string& chemin, const std::string& page, EchecPage& echec) {
@@ -70,41 +68,11 @@ std::string FormaterNomCourt(const DllJoueur& j, const std::vector<DllJoueur>& j
     return s;
 }
 
-const DllBoite* CExportHtml::Tableau::Boite(int b) const {
-    if (b < 0 || b >= static_cast<int>(boites.size()) || !lue[static_cast<std::size_t>(b)])
-        return nullptr;
-    return &boites[static_cast<std::size_t>(b)];
-}
-
 CExportHtml::CExportHtml(VtrDocument doc, FonctionsHote* hote, const std::string& chemin)
-    : m_Doc(doc), m_Hote(hote), m_Noms(chemin), m_NomLien(EncoderUrl(m_Noms.nom)) {
+    : m_Doc(doc), m_Hote(hote), m_Noms(chemin), m_NomLien(EncoderUrl(m_Noms.nom)),
+      m_T(filtres::LireTournoi(doc, hote, kNbJoueursMax, 31, 63)), m_Tournoi(m_T.rec),
+      m_Joueurs(m_T.joueurs), m_Epreuves(m_T.epreuves) {
     m_Version0990 = HoteAuMoins(hote, 0x00090900);
-    LireTournoi(doc, hote, m_Tournoi);
-    DllJoueur j;
-    for (int i = 0; i < kNbJoueursMax && LireJoueur(doc, hote, i, j); ++i)
-        m_Joueurs.push_back(j);
-    Epreuve ep;
-    for (int e = 0; LireEpreuve(doc, hote, e, ep.rec); ++e) {
-        Epreuve& epreuve = m_Epreuves.emplace_back(ep);
-        Tableau t;
-        for (int n = 0; LireTableau(doc, hote, e, n, t.rec); ++n) {
-            Tableau& tableau = epreuve.tableaux.emplace_back(t);
-            const int col = tableau.rec.colonnes, so = tableau.rec.sortants;
-            const int nb = tableau.rec.type >= 2
-                               ? (col > 0 && col <= 22 ? col * (col + 1) : 0)
-                               : std::min(GetDerniereBoite(col, so) + 1, 511);
-            tableau.boites.assign(static_cast<std::size_t>(std::max(nb, 0)), DllBoite{});
-            tableau.lue.assign(tableau.boites.size(), false);
-            for (int b = 0; b < nb; ++b)
-                tableau.lue[static_cast<std::size_t>(b)] =
-                    LireBoite(doc, hote, e, n, b, tableau.boites[static_cast<std::size_t>(b)]);
-        }
-    }
-}
-
-const DllJoueur* CExportHtml::Joueur(int j) const {
-    if (j < 0 || j >= static_cast<int>(m_Joueurs.size())) return nullptr;
-    return &m_Joueurs[static_cast<std::size_t>(j)];
 }
 
 std::string CExportHtml::Debut(const std::string& titre, const std::string& entete) const {
@@ -244,7 +212,7 @@ bool CExportHtml::EcrireFiches(EchecPage& echec) {
     std::vector<std::vector<Place>> places(m_Joueurs.size());
     for (std::size_t e = 0; e < m_Epreuves.size(); ++e)
         for (std::size_t t = 0; t < m_Epreuves[e].tableaux.size(); ++t) {
-            const Tableau& tab = m_Epreuves[e].tableaux[t];
+            const TableauLu& tab = m_Epreuves[e].tableaux[t];
             if (tab.rec.type != 0 && tab.rec.type != 1) continue;
             const int premier = GetPremierSortant(tab.rec.sortants);
             for (int b = GetDerniereBoite(tab.rec.colonnes, tab.rec.sortants); b >= premier; --b) {
@@ -300,8 +268,7 @@ bool CExportHtml::EcrireFiches(EchecPage& echec) {
              E(Texte(j.telephone2)) + "</td></tr>\r\n";
         p += "\t<tr valign='top'><th align='right'>Matchs:</th><td>\r\n";
         for (const Place& pl : places[i]) {
-            const Tableau& tab =
-                m_Epreuves[static_cast<std::size_t>(pl.e)].tableaux[static_cast<std::size_t>(pl.t)];
+            const TableauLu& tab = Tableau(pl.e, pl.t);
             const int premier = GetPremierSortant(tab.rec.sortants);
             const int s = pl.b % 2 ? pl.b + 1 : pl.b - 1;
             const int parent = (pl.b - 1) / 2;
@@ -335,7 +302,7 @@ std::string CExportHtml::TexteResultat(const DllBoite& b) const {
 
 std::string CExportHtml::LienSortant(int e, int t, int q) const {
     // The later draw that takes this qualifier in.
-    const Epreuve& ep = m_Epreuves[static_cast<std::size_t>(e)];
+    const filtres::EpreuveLue& ep = m_Epreuves[static_cast<std::size_t>(e)];
     for (std::size_t n = static_cast<std::size_t>(t) + 1; n < ep.tableaux.size(); ++n)
         for (const DllBoite& b : ep.tableaux[n].boites)
             if (b.qualifieEntrant == q)
@@ -345,14 +312,13 @@ std::string CExportHtml::LienSortant(int e, int t, int q) const {
 }
 
 std::string CExportHtml::CelluleEntree(int e, int t, int b) const {
-    const Tableau& tab =
-        m_Epreuves[static_cast<std::size_t>(e)].tableaux[static_cast<std::size_t>(t)];
+    const TableauLu& tab = Tableau(e, t);
     const DllBoite* boite = tab.Boite(b);
     if (!boite) return "<a name='b" + N(b) + "'>&nbsp;</a>";
     std::string s;
     if (boite->ordre <= 0) {
         const int q = boite->qualifieEntrant;
-        const Epreuve& ep = m_Epreuves[static_cast<std::size_t>(e)];
+        const filtres::EpreuveLue& ep = m_Epreuves[static_cast<std::size_t>(e)];
         if (q == -1) {
             // The draw before this one's group of draws.
             const int avant = t - std::max<int>(tab.rec.position, 0) - 1;
@@ -395,8 +361,7 @@ std::string CExportHtml::CelluleEntree(int e, int t, int b) const {
 }
 
 void CExportHtml::EcrireElimination(std::string& p, int e, int t) const {
-    const Tableau& tab =
-        m_Epreuves[static_cast<std::size_t>(e)].tableaux[static_cast<std::size_t>(t)];
+    const TableauLu& tab = Tableau(e, t);
     const int col = tab.rec.colonnes, so = tab.rec.sortants;
     const int entree = GetNiveauEntree(col, so), sortie = GetNiveauSortants(so);
     const int derniere = GetDerniereBoite(col, so);
@@ -428,8 +393,7 @@ void CExportHtml::EcrireElimination(std::string& p, int e, int t) const {
 }
 
 void CExportHtml::EcrirePoule(std::string& p, int e, int t) const {
-    const Tableau& tab =
-        m_Epreuves[static_cast<std::size_t>(e)].tableaux[static_cast<std::size_t>(t)];
+    const TableauLu& tab = Tableau(e, t);
     const int n = tab.rec.colonnes;
     if (n <= 0 || n > 22) return;
     const auto nomCourt = [&](const DllBoite* b) {
@@ -463,8 +427,8 @@ void CExportHtml::EcrirePoule(std::string& p, int e, int t) const {
 }
 
 std::string CExportHtml::PageTableau(int e, int t) const {
-    const Epreuve& ep = m_Epreuves[static_cast<std::size_t>(e)];
-    const Tableau& tab = ep.tableaux[static_cast<std::size_t>(t)];
+    const filtres::EpreuveLue& ep = m_Epreuves[static_cast<std::size_t>(e)];
+    const TableauLu& tab = ep.tableaux[static_cast<std::size_t>(t)];
     std::string p = Debut(std::string(Texte(m_Tournoi.nom)) + " - Epreuve " +
                               std::string(Texte(ep.rec.nom)) + " - " +
                               std::string(Texte(tab.rec.titre)),
