@@ -13,8 +13,7 @@ QWidget* WidgetHote(VtrFenetre* fenetre) {
     return reinterpret_cast<QWidget*>(fenetre);
 }
 
-void AfficherBoiteMessage(VtrFenetre* fenetre, const std::string& texte,
-                          const std::string& titre) {
+void AfficherBoiteMessage(VtrFenetre* fenetre, const std::string& texte, const std::string& titre) {
     // Without an application there is no one to show it to.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     QMessageBox::information(WidgetHote(fenetre), QString::fromStdString(cp1252ToUtf8(titre)),

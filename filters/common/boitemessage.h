@@ -14,8 +14,7 @@ namespace vtr::filtres {
 QWidget* WidgetHote(VtrFenetre* fenetre);
 
 // Texts are Windows-1252.
-void AfficherBoiteMessage(VtrFenetre* fenetre, const std::string& texte,
-                          const std::string& titre);
+void AfficherBoiteMessage(VtrFenetre* fenetre, const std::string& texte, const std::string& titre);
 
 // Whether the host has a messages window for plug-ins (0.9.9.5 or later).
 bool HoteAvecMessages(const FonctionsHote* hote);

@@ -38,8 +38,10 @@ Copie CreerFichier(const std::string& chemin, const std::string& contenu) {
     while (ok && ecrit < contenu.size()) {
         const ssize_t n = ::write(fd.get(), contenu.data() + ecrit, contenu.size() - ecrit);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else ecrit += static_cast<std::size_t>(n);
+        if (n <= 0)
+            ok = false;
+        else
+            ecrit += static_cast<std::size_t>(n);
     }
     if (!fd.reset()) ok = false;
     if (!ok) {

@@ -1,8 +1,8 @@
 #include "filters/html/pageshtml.h"
 
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include "filters/common/texteweb.h"
@@ -89,8 +89,8 @@ std::string CExportHtml::Lien(int joueur) const {
 
 bool CExportHtml::EcrireIndex(EchecPage& echec) {
     const DllTournoi& t = m_Tournoi;
-    std::string p = Debut(std::string(Texte(t.nom)),
-                          "<meta name='generator' content='Vantrel HTML'>\r\n");
+    std::string p =
+        Debut(std::string(Texte(t.nom)), "<meta name='generator' content='Vantrel HTML'>\r\n");
     p += "<h1>" + E(Texte(t.nom)) + "</h1>\r\n";
     p += "<h2>Informations g\xE9n\xE9rales</h2>\r\n";
     p += "<ul><table border='0' valign='top'>\r\n";
@@ -103,7 +103,9 @@ bool CExportHtml::EcrireIndex(EchecPage& echec) {
         p += "\t<tr><th align='right'></th><td>" + E(a) + "<br>" + E(b) + "</td></tr>\r\n";
     };
     ligne("No Homologation:", Texte(t.homologation));
-    ligne("D\xE9" "but:", Texte(t.debut));
+    ligne("D\xE9"
+          "but:",
+          Texte(t.debut));
     ligne("Fin:", Texte(t.fin));
     ligne("Club:", Texte(t.club));
     adresse(Texte(t.adresseClub1), Texte(t.adresseClub2));
@@ -113,7 +115,8 @@ bool CExportHtml::EcrireIndex(EchecPage& echec) {
     p += "</table></ul>\r\n";
     p += "<h2><a href='" + m_NomLien + "j.htm'>Liste des joueurs</a></h2>\r\n";
     p += "<h2>Epreuves</h2>\r\n";
-    p += "<ul><table border='1'><tr align='left'><th>Nom</th><th>Clas max.</th><th>D\xE9" "but</th>"
+    p += "<ul><table border='1'><tr align='left'><th>Nom</th><th>Clas max.</th><th>D\xE9"
+         "but</th>"
          "<th>Fin</th><th>Tableaux</th></tr>";
     for (std::size_t e = 0; e < m_Epreuves.size(); ++e) {
         const DllEpreuve& ep = m_Epreuves[e].rec;
@@ -143,10 +146,8 @@ bool CExportHtml::EcrireListes(EchecPage& echec) {
         return compareNoCase1252(Texte(a.prenom), Texte(b.prenom));
     };
     const auto sexe = [&](const DllJoueur& a, const DllJoueur& b) {
-        if (a.sexe != b.sexe) return static_cast<unsigned char>(a.sexe) >
-                                             static_cast<unsigned char>(b.sexe)
-                                         ? -1
-                                         : 1;
+        if (a.sexe != b.sexe)
+            return static_cast<unsigned char>(a.sexe) > static_cast<unsigned char>(b.sexe) ? -1 : 1;
         return noms(a, b);
     };
     const auto classement = [&](const DllJoueur& a, const DllJoueur& b) {
@@ -165,8 +166,8 @@ bool CExportHtml::EcrireListes(EchecPage& echec) {
         char lettre;
         std::function<int(const DllJoueur&, const DllJoueur&)> ordre;
     };
-    const Liste listes[] = {{'s', sexe}, {'j', noms}, {'m', classement}, {'g', naissance},
-                            {'c', club}};
+    const Liste listes[] = {
+        {'s', sexe}, {'j', noms}, {'m', classement}, {'g', naissance}, {'c', club}};
     std::vector<int> ordre(J.size());
     for (const Liste& l : listes) {
         for (std::size_t i = 0; i < ordre.size(); ++i)
@@ -186,8 +187,9 @@ bool CExportHtml::EcrireListes(EchecPage& echec) {
              entete('m', "Clt") + entete('c', "Club") + "<th><b>Email</b></th></tr>\r\n";
         for (const int i : ordre) {
             const DllJoueur& j = J[static_cast<std::size_t>(i)];
-            p += "\t<tr><td>" + N(i + 1) + "</td><td>" + E(std::string_view(&j.sexe, j.sexe ? 1 : 0)) +
-                 "</td><td>" + Lien(i) + E(FormaterNomCourt(j, J)) + "</a></td>";
+            p += "\t<tr><td>" + N(i + 1) + "</td><td>" +
+                 E(std::string_view(&j.sexe, j.sexe ? 1 : 0)) + "</td><td>" + Lien(i) +
+                 E(FormaterNomCourt(j, J)) + "</a></td>";
             p += "<td align='right'>" + E(Texte(j.classementSimple)) + "</td><td>" +
                  E(Texte(j.club)) + "</td>";
             if (m_Version0990 && j.email[0])
@@ -236,8 +238,7 @@ bool CExportHtml::EcrireFiches(EchecPage& echec) {
         }
         const DllJoueur& j = m_Joueurs[i];
         p += "<h3><a name='j" + N(n % 10) + "'>" + E(FormaterNomComplet(j, m_Joueurs)) +
-             "</a> <small><small><a href='" + m_NomLien +
-             "j.htm'>liste</a></small></small></h3>";
+             "</a> <small><small><a href='" + m_NomLien + "j.htm'>liste</a></small></small></h3>";
         p += "<ul><table border='1'>\r\n";
         p += "\t<tr><th align='right'>Nom, pr\xE9nom:</th><td>";
         if (EstEquipe(j)) {
@@ -282,9 +283,13 @@ bool CExportHtml::EcrireFiches(EchecPage& echec) {
                  E(Texte(adversaire->classementSimple)) + "</a>";
             p += " <a href='" + m_NomLien + "e" + N(pl.e) + "t" + N(pl.t) + ".htm#b" +
                  N(pl.b % 2 ? pl.b + 1 : pl.b) + "'>";
-            if (!suivante || suivante->joueur == -1) p += "(\xE0 jouer)</a>";
-            else if (suivante->joueur == n) p += "(victoire)</a>";
-            else p += "(d\xE9" "faite)</a>";
+            if (!suivante || suivante->joueur == -1)
+                p += "(\xE0 jouer)</a>";
+            else if (suivante->joueur == n)
+                p += "(victoire)</a>";
+            else
+                p += "(d\xE9"
+                     "faite)</a>";
             p += "<br>\r\n";
         }
         p += "</td></tr>\r\n</table></ul>\r\n";
@@ -355,8 +360,10 @@ std::string CExportHtml::CelluleEntree(int e, int t, int b) const {
             s += E(FormaterNomCourt(*j, m_Joueurs));
         s += "</a>";
     }
-    if (boite->tete) s += " (" + N(boite->tete) + ")";
-    else if (boite->qualifieSortant > 0) s += " " + LienSortant(e, t, boite->qualifieSortant);
+    if (boite->tete)
+        s += " (" + N(boite->tete) + ")";
+    else if (boite->qualifieSortant > 0)
+        s += " " + LienSortant(e, t, boite->qualifieSortant);
     return s;
 }
 
@@ -429,22 +436,24 @@ void CExportHtml::EcrirePoule(std::string& p, int e, int t) const {
 std::string CExportHtml::PageTableau(int e, int t) const {
     const filtres::EpreuveLue& ep = m_Epreuves[static_cast<std::size_t>(e)];
     const TableauLu& tab = ep.tableaux[static_cast<std::size_t>(t)];
-    std::string p = Debut(std::string(Texte(m_Tournoi.nom)) + " - Epreuve " +
-                              std::string(Texte(ep.rec.nom)) + " - " +
-                              std::string(Texte(tab.rec.titre)),
-                          "<style>\r\n"
-                          "td.JH  { border-bottom:1px solid black; vertical-align:bottom;}\r\n"
-                          "td.JB  { border-bottom:1px solid black; border-right:1px solid black; "
-                          "vertical-align:bottom;}\r\n"
-                          "td.JHS { border-right:1px solid black; vertical-align:top;}\r\n"
-                          "td.JBS { vertical-align:top;}\r\n"
-                          "</style>\r\n");
+    std::string p =
+        Debut(std::string(Texte(m_Tournoi.nom)) + " - Epreuve " + std::string(Texte(ep.rec.nom)) +
+                  " - " + std::string(Texte(tab.rec.titre)),
+              "<style>\r\n"
+              "td.JH  { border-bottom:1px solid black; vertical-align:bottom;}\r\n"
+              "td.JB  { border-bottom:1px solid black; border-right:1px solid black; "
+              "vertical-align:bottom;}\r\n"
+              "td.JHS { border-right:1px solid black; vertical-align:top;}\r\n"
+              "td.JBS { vertical-align:top;}\r\n"
+              "</style>\r\n");
     p += "<h1><a href='" + m_NomLien + ".htm'>" + E(Texte(m_Tournoi.nom)) + "</a></h1>\r\n";
     p += "<h2><a href='" + m_NomLien + ".htm#e" + N(e) + "'>Epreuve " + E(Texte(ep.rec.nom)) +
          "</a></h2>\r\n";
     p += "<h3>" + E(Texte(tab.rec.titre)) + "</h3>\r\n";
-    if (tab.rec.type == 0 || tab.rec.type == 1) EcrireElimination(p, e, t);
-    else EcrirePoule(p, e, t);
+    if (tab.rec.type == 0 || tab.rec.type == 1)
+        EcrireElimination(p, e, t);
+    else
+        EcrirePoule(p, e, t);
     p += "</body>\r\n</html>";
     return p;
 }

@@ -53,8 +53,8 @@ VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fene
     // referee's and stays.
     const std::string source =
         DossierBibliotheque(reinterpret_cast<const void*>(&ExportJoueurs)) + "/tableau.css";
-    const Copie c = CopierFichier(source, DossierDe(ex.Noms().base) + "/tableau.css",
-                                  kTailleFeuilleMax);
+    const Copie c =
+        CopierFichier(source, DossierDe(ex.Noms().base) + "/tableau.css", kTailleFeuilleMax);
     if (c != Copie::Copiee && c != Copie::Existante)
         signaler(HoteAvecMessages(hote) ? "Erreur en copiant le fichier tableau.css"
                                         : "Erreur en copiant le fichier " + source);

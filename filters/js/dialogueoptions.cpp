@@ -55,26 +55,25 @@ bool AfficherOptions(QWidget* parent, OptionsJs& o, bool verrou,
 
     auto* tableaux = new QGroupBox(U("Tableaux"), &d);
     auto* lt = new QVBoxLayout(tableaux);
-    QButtonGroup* tab = Choix(tableaux, lt, "tableaux",
-                              {"Tous les t&ableaux", "Seulement les tableaux &verrouillés"},
-                              o.tabVerrou);
+    QButtonGroup* tab =
+        Choix(tableaux, lt, "tableaux",
+              {"Tous les t&ableaux", "Seulement les tableaux &verrouillés"}, o.tabVerrou);
     for (QAbstractButton* b : tab->buttons())
         b->setEnabled(verrou);
     principal->addWidget(tableaux);
 
     auto* joueurs = new QGroupBox(U("Liste des Joueurs"), &d);
     auto* lj = new QVBoxLayout(joueurs);
-    QButtonGroup* sel =
-        Choix(joueurs, lj, "joueurs",
-              {"Tous les &Joueurs", "Seulement les joueurs &inscrits à une épreuve",
-               "Seulement les joueurs &programmés dans un tableau"},
-              o.jouSel);
+    QButtonGroup* sel = Choix(joueurs, lj, "joueurs",
+                              {"Tous les &Joueurs", "Seulement les joueurs &inscrits à une épreuve",
+                               "Seulement les joueurs &programmés dans un tableau"},
+                              o.jouSel);
     lj->addWidget(new QLabel(U("Champs des joueurs à exporter :"), joueurs));
-    QButtonGroup* champs =
-        Choix(joueurs, lj, "champs",
-              {"&Tous les champs (Adresse, Téléphones, etc...)",
-               "Nom, Prénom, Classement, Club, &Date de nais., Licence", "&Nom, Prénom, Classement"},
-              o.jouChamps);
+    QButtonGroup* champs = Choix(joueurs, lj, "champs",
+                                 {"&Tous les champs (Adresse, Téléphones, etc...)",
+                                  "Nom, Prénom, Classement, Club, &Date de nais., Licence",
+                                  "&Nom, Prénom, Classement"},
+                                 o.jouChamps);
     principal->addWidget(joueurs);
 
     auto* matches = new QGroupBox(U("Planification des Matches"), &d);
@@ -101,14 +100,14 @@ bool AfficherOptions(QWidget* parent, OptionsJs& o, bool verrou,
     ligneDate->addWidget(aide);
     lm->addLayout(ligneDate);
     QObject::connect(aide, &QPushButton::clicked, &d, [&d, debut, fin] {
-        QMessageBox::information(&d, U("Exportation d'un fichier JavaScript"),
-                                 U("Tapez une date entre le %1 et le %2")
-                                     .arg(D1252(debut), D1252(fin)));
+        QMessageBox::information(
+            &d, U("Exportation d'un fichier JavaScript"),
+            U("Tapez une date entre le %1 et le %2").arg(D1252(debut), D1252(fin)));
     });
     lm->addWidget(new QLabel(U("Champs des matches programmés à exporter :"), matches));
-    QButtonGroup* planning = Choix(matches, lm, "planning",
-                                   {"Jour, Heure et Co&urt", "Jour et &Heure", "J&our"},
-                                   o.matchChamps);
+    QButtonGroup* planning =
+        Choix(matches, lm, "planning", {"Jour, Heure et Co&urt", "Jour et &Heure", "J&our"},
+              o.matchChamps);
     principal->addWidget(matches);
 
     auto* ligneModele = new QHBoxLayout;
@@ -119,7 +118,8 @@ bool AfficherOptions(QWidget* parent, OptionsJs& o, bool verrou,
     modele->addItem(U("<aucun>"));
     for (const std::string& m : modeles) {
         modele->addItem(QString::fromStdString(m), QString::fromStdString(m));
-        if (!o.modele.empty() && cp1252ToUtf8(o.modele) == m) modele->setCurrentIndex(modele->count() - 1);
+        if (!o.modele.empty() && cp1252ToUtf8(o.modele) == m)
+            modele->setCurrentIndex(modele->count() - 1);
     }
     ligneModele->addWidget(etiquette);
     ligneModele->addWidget(modele, 1);

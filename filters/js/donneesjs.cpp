@@ -21,7 +21,8 @@ constexpr int kNbCourtsMax = 50;
 constexpr int kNbCreneauxMax = 50;
 
 bool Chiffres(std::string_view t) {
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The leading number of a text, -1 without one.
@@ -110,10 +111,11 @@ public:
         m_H = {v >= 0x00090900, v >= 0x00090904, v >= 0x00090906};
         m_Debut = JourDe(Texte(t.rec.debut));
         const long long fin = JourDe(Texte(t.rec.fin));
-        if (m_Debut >= 0 && fin >= m_Debut) m_NbJours = static_cast<int>(std::min(fin - m_Debut + 1, 366LL));
+        if (m_Debut >= 0 && fin >= m_Debut)
+            m_NbJours = static_cast<int>(std::min(fin - m_Debut + 1, 366LL));
         if (o.matchSel == 1 && o.matchJour)
-            m_DernierJour = vtr::extension::JoursDepuisEpoque(JourDate(o.matchJour), MoisDate(o.matchJour),
-                                                             AnneeDate(o.matchJour));
+            m_DernierJour = vtr::extension::JoursDepuisEpoque(
+                JourDate(o.matchJour), MoisDate(o.matchJour), AnneeDate(o.matchJour));
         char nom[kTailleNomCourt + 1];
         for (int c = 0; c < kNbCourtsMax; ++c) {
             std::memset(nom, 0, sizeof nom);
@@ -279,7 +281,8 @@ int CEcrivainJs::Court(std::string_view nom) const {
     for (std::size_t c = 0; c < m_Courts.size(); ++c) {
         const std::string_view n = m_Courts[c];
         // The box holds the first 19 characters of the name.
-        if (n == nom || (nom.size() == sizeof(DllBoite::court) - 1 && n.substr(0, nom.size()) == nom))
+        if (n == nom ||
+            (nom.size() == sizeof(DllBoite::court) - 1 && n.substr(0, nom.size()) == nom))
             return static_cast<int>(c);
     }
     return -1;
@@ -294,10 +297,12 @@ void CEcrivainJs::EcrireBoites(std::string& s, const TableauLu& tab) {
         const int premier = vtr::extension::GetPremierSortant(tab.rec.sortants);
         for (int b = nb - 1; b >= 0; --b) {
             const DllBoite* x = tab.Boite(b);
-            const auto videEnfant = [&](int c) { return c >= nb || vide[static_cast<std::size_t>(c)]; };
-            vide[static_cast<std::size_t>(b)] =
-                b < premier || !x ||
-                (x->joueur == -1 && x->ordre == 0 && videEnfant(2 * b + 1) && videEnfant(2 * b + 2));
+            const auto videEnfant = [&](int c) {
+                return c >= nb || vide[static_cast<std::size_t>(c)];
+            };
+            vide[static_cast<std::size_t>(b)] = b < premier || !x ||
+                                                (x->joueur == -1 && x->ordre == 0 &&
+                                                 videEnfant(2 * b + 1) && videEnfant(2 * b + 2));
         }
     }
     s += ",B:[\n";
@@ -306,9 +311,12 @@ void CEcrivainJs::EcrireBoites(std::string& s, const TableauLu& tab) {
         const DllBoite* x = tab.Boite(b);
         int flags = 0;
         if (x) {
-            if (x->qualifieEntrant) flags = 8 * x->qualifieEntrant + 2;
-            else if (x->qualifieSortant) flags = 8 * x->qualifieSortant + 4;
-            else if (x->tete) flags = 8 * x->tete + 6;
+            if (x->qualifieEntrant)
+                flags = 8 * x->qualifieEntrant + 2;
+            else if (x->qualifieSortant)
+                flags = 8 * x->qualifieSortant + 4;
+            else if (x->tete)
+                flags = 8 * x->tete + 6;
         }
         if (!tab.IsPoule()) {
             if (vide[static_cast<std::size_t>(b)]) flags |= 1;
@@ -360,8 +368,10 @@ void CEcrivainJs::EcrireTableau(std::string& s, int e, int t) {
     m.Nombre("Qua", r.sortants);
     if (m_H.v0990) {
         if (r.orientation) m.Nombre("Ori", r.orientation);
-        m.Texte("Cl1", r.classementMinLong[0] ? Texte(r.classementMinLong) : Texte(r.classementMin));
-        m.Texte("Cl2", r.classementMaxLong[0] ? Texte(r.classementMaxLong) : Texte(r.classementMax));
+        m.Texte("Cl1",
+                r.classementMinLong[0] ? Texte(r.classementMinLong) : Texte(r.classementMin));
+        m.Texte("Cl2",
+                r.classementMaxLong[0] ? Texte(r.classementMaxLong) : Texte(r.classementMax));
         const TableauLu* suivant = m_T.Tableau(e, t + 1);
         if (r.position || (suivant && suivant->rec.position)) m.Nombre("Sui", r.position + 1);
     }
@@ -388,7 +398,8 @@ void CEcrivainJs::EcrireEpreuve(std::string& s, int e) {
     s += "[\n";
     Elements el(s);
     for (int t = 0; t < static_cast<int>(ep.tableaux.size()); ++t) {
-        if (m_O.tabVerrou && m_H.v0994 && !ep.tableaux[static_cast<std::size_t>(t)].rec.verrouille) {
+        if (m_O.tabVerrou && m_H.v0994 &&
+            !ep.tableaux[static_cast<std::size_t>(t)].rec.verrouille) {
             el.Vide();
             continue;
         }
@@ -418,8 +429,8 @@ void CEcrivainJs::EcrireJours(std::string& s) {
                 const TableauLu* tab = m_T.Tableau(c.epreuve, c.tableau);
                 if (m_O.tabVerrou && m_H.v0994 && (!tab || !tab->rec.verrouille)) continue;
                 if (!MatchRetenu(c.boiteMatch)) continue;
-                matches.push_back({MinutesHeure(Texte(c.boiteMatch.heure)), c.epreuve, c.tableau,
-                                   c.boite});
+                matches.push_back(
+                    {MinutesHeure(Texte(c.boiteMatch.heure)), c.epreuve, c.tableau, c.boite});
             }
         if (matches.empty()) {
             el.Vide();
@@ -499,8 +510,8 @@ std::string DateJs(std::string_view date, std::string_view heure) {
         }
     }
     if (a < 1 || a > 9999 || m < 1 || m > 12 || j < 1 || j > 31) return {};
-    std::string s = "new Date(" + std::to_string(a) + "," + std::to_string(m - 1) + "," +
-                    std::to_string(j);
+    std::string s =
+        "new Date(" + std::to_string(a) + "," + std::to_string(m - 1) + "," + std::to_string(j);
     const int h = Nombre(heure);
     if (h >= 0 && h < 24) {
         s += "," + std::to_string(h);
@@ -515,7 +526,8 @@ std::string DateJs(std::string_view date, std::string_view heure) {
 
 std::string SoldeJs(float solde) {
     const long long centimes = std::llround(static_cast<double>(solde) * 100.0);
-    const unsigned long long a = static_cast<unsigned long long>(centimes < 0 ? -centimes : centimes);
+    const unsigned long long a =
+        static_cast<unsigned long long>(centimes < 0 ? -centimes : centimes);
     std::string s = centimes < 0 ? "-" : "";
     if (a >= 100) s += std::to_string(a / 100);
     s += '.';

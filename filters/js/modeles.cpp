@@ -30,8 +30,10 @@ std::vector<Entree> Lister(const std::string& dossier) {
         if (type == DT_UNKNOWN) {
             struct stat st;
             if (::lstat((dossier + "/" + nom).c_str(), &st) == 0)
-                type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR
-                                                    : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+                type = S_ISLNK(st.st_mode)   ? DT_LNK
+                       : S_ISDIR(st.st_mode) ? DT_DIR
+                       : S_ISREG(st.st_mode) ? DT_REG
+                                             : DT_UNKNOWN;
         }
         v.push_back({nom, type});
     }
@@ -88,15 +90,22 @@ CopieModele CopierModele(const std::string& dossierModele, const std::string& do
             }
         }
         switch (c) {
-        case Copie::Copiee: break;
-        case Copie::Existante: ignorer(e.nom, "d\xE9j\xE0 pr\xE9sent"); break;
-        case Copie::Refusee: ignorer(e.nom, "lien, trop grand ou pas un fichier"); break;
-        case Copie::Echec: ignorer(e.nom, "erreur d'\xE9" "criture"); break;
+        case Copie::Copiee:
+            break;
+        case Copie::Existante:
+            ignorer(e.nom, "d\xE9j\xE0 pr\xE9sent");
+            break;
+        case Copie::Refusee:
+            ignorer(e.nom, "lien, trop grand ou pas un fichier");
+            break;
+        case Copie::Echec:
+            ignorer(e.nom, "erreur d'\xE9"
+                           "criture");
+            break;
         }
         // The page shown after the export, also when a copy from before
         // stays.
-        if (page && r.page.empty() && (c == Copie::Copiee || c == Copie::Existante))
-            r.page = cible;
+        if (page && r.page.empty() && (c == Copie::Copiee || c == Copie::Existante)) r.page = cible;
     }
     return r;
 }

@@ -12,7 +12,7 @@ namespace vtr::js {
 std::vector<std::string> ListerModeles(const std::string& dossierModeles);
 
 struct CopieModele {
-    std::string page;                  // the first page (".htm") in the export folder, if any
+    std::string page;                 // the first page (".htm") in the export folder, if any
     std::vector<std::string> ignores; // what was not copied, with the reason (1252)
 };
 

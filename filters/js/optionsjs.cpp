@@ -64,10 +64,14 @@ bool EcrireOptions(const std::string& ini, const OptionsJs& o, bool verrou) {
     ok &= f.setString(kSection, "JouChamps", std::to_string(o.jouChamps));
     ok &= f.setString(kSection, "MatchSel", std::to_string(o.matchSel));
     ok &= f.setString(kSection, "MatchChamps", std::to_string(o.matchChamps));
-    if (o.matchJour) ok &= f.setString(kSection, "MatchJour", TexteDateOption(o.matchJour));
-    else if (f.hasKey(kSection, "MatchJour")) ok &= f.deleteKey(kSection, "MatchJour");
-    if (!o.modele.empty()) ok &= f.setString(kSection, "Modele", o.modele);
-    else if (f.hasKey(kSection, "Modele")) ok &= f.deleteKey(kSection, "Modele");
+    if (o.matchJour)
+        ok &= f.setString(kSection, "MatchJour", TexteDateOption(o.matchJour));
+    else if (f.hasKey(kSection, "MatchJour"))
+        ok &= f.deleteKey(kSection, "MatchJour");
+    if (!o.modele.empty())
+        ok &= f.setString(kSection, "Modele", o.modele);
+    else if (f.hasKey(kSection, "Modele"))
+        ok &= f.deleteKey(kSection, "Modele");
     return ok;
 }
 

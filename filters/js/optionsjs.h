@@ -8,11 +8,12 @@
 namespace vtr::js {
 
 struct OptionsJs {
-    int tabVerrou = 0;   // draws: 0 all, 1 only locked ones
-    int jouSel = 0;      // players: 0 all, 1 entered in an event, 2 placed in a draw
-    int jouChamps = 2;   // player fields: 0 all, 1 with club, birth date and licence, 2 names and ranking
-    int matchSel = 0;    // planned matches: 0 all, 1 up to matchJour
-    int matchChamps = 0; // planning of a box: 0 day, time and court, 1 day and time, 2 day
+    int tabVerrou = 0; // draws: 0 all, 1 only locked ones
+    int jouSel = 0;    // players: 0 all, 1 entered in an event, 2 placed in a draw
+    int jouChamps =
+        2; // player fields: 0 all, 1 with club, birth date and licence, 2 names and ranking
+    int matchSel = 0;            // planned matches: 0 all, 1 up to matchJour
+    int matchChamps = 0;         // planning of a box: 0 day, time and court, 1 day and time, 2 day
     std::uint32_t matchJour = 0; // packed date, 0 for none
     std::string modele;          // template folder, empty for none
 };
@@ -21,9 +22,15 @@ struct OptionsJs {
 // 0 otherwise.
 std::uint32_t LireDateOption(const std::string& texte);
 std::string TexteDateOption(std::uint32_t date);
-inline int JourDate(std::uint32_t d) { return static_cast<int>(d & 0x1F); }
-inline int MoisDate(std::uint32_t d) { return static_cast<int>((d >> 5) & 0x0F); }
-inline int AnneeDate(std::uint32_t d) { return static_cast<int>((d >> 16) & 0x7FFF); }
+inline int JourDate(std::uint32_t d) {
+    return static_cast<int>(d & 0x1F);
+}
+inline int MoisDate(std::uint32_t d) {
+    return static_cast<int>((d >> 5) & 0x0F);
+}
+inline int AnneeDate(std::uint32_t d) {
+    return static_cast<int>((d >> 16) & 0x7FFF);
+}
 std::uint32_t PackerDate(int jour, int mois, int annee);
 
 // The choice of locked draws is read and kept only for a host that knows

@@ -41,7 +41,8 @@ private:
 };
 
 bool FinitPar(const std::string& t, std::string_view fin) {
-    return t.size() >= fin.size() && vtr::equalsNoCase1252(std::string_view(t).substr(t.size() - fin.size()), fin);
+    return t.size() >= fin.size() &&
+           vtr::equalsNoCase1252(std::string_view(t).substr(t.size() - fin.size()), fin);
 }
 
 } // namespace
@@ -59,7 +60,8 @@ VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fene
     std::string fichier = chemin;
     if (!FinitPar(fichier, ".js")) fichier += ".js";
     const std::string dossier = DossierDe(fichier);
-    const std::string nom = fichier.substr(fichier.rfind('/') == std::string::npos ? 0 : fichier.rfind('/') + 1);
+    const std::string nom =
+        fichier.substr(fichier.rfind('/') == std::string::npos ? 0 : fichier.rfind('/') + 1);
 
     const void* ici = reinterpret_cast<const void*>(&ExportJoueurs);
     const std::string ini = CheminIniBibliotheque(ici);
@@ -107,12 +109,16 @@ VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fene
                                 std::to_string(comptes.epreuves) + " \xE9preuves, " +
                                 std::to_string(comptes.jours) + " jours.";
         if (HoteAvecMessages(hote))
-            signaler("Exportation termin\xE9" "e: " + fin);
+            signaler("Exportation termin\xE9"
+                     "e: " +
+                     fin);
         else
             AfficherBoiteMessage(fenetre,
-                                 "Exportation termin\xE9" "e:\n\n\t" + std::to_string(comptes.joueurs) +
-                                     " joueurs,\n\t" + std::to_string(comptes.epreuves) +
-                                     " \xE9preuves,\n\t" + std::to_string(comptes.jours) + " jours.",
+                                 "Exportation termin\xE9"
+                                 "e:\n\n\t" +
+                                     std::to_string(comptes.joueurs) + " joueurs,\n\t" +
+                                     std::to_string(comptes.epreuves) + " \xE9preuves,\n\t" +
+                                     std::to_string(comptes.jours) + " jours.",
                                  kTitre);
     }
     if (!page.empty() && vtr::IniFile(ini).getInt("Settings", "ViewExport", 1) != 0)

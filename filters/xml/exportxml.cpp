@@ -13,8 +13,7 @@
 namespace vtr::xml {
 namespace {
 
-template <std::size_t N>
-std::string Champ(const char (&champ)[N]) {
+template <std::size_t N> std::string Champ(const char (&champ)[N]) {
     return std::string(vtr::extension::Texte(champ));
 }
 
@@ -57,8 +56,7 @@ void CExporteurXml::EcrireTournoiXml() {
     t.taille = kTailleDllTournoi;
     if (!m_Hote->HoteGetTournoi(m_Doc, &t)) std::memset(&t, 0, sizeof t);
     m_X.OuvrirElement("tournoi");
-    m_X.AjouterAttributLong("ref",
-                            m_C.v0999 ? static_cast<std::uint16_t>(t.identifiant) : -1);
+    m_X.AjouterAttributLong("ref", m_C.v0999 ? static_cast<std::uint16_t>(t.identifiant) : -1);
     m_X.AjouterAttribut("type", m_C.v0996 ? Champ(t.type) : std::string("FFT"));
     m_X.EcrireElement("nom", Champ(t.nom));
     m_X.EcrireElement("homologation", Champ(t.homologation));
@@ -69,8 +67,7 @@ void CExporteurXml::EcrireTournoiXml() {
     m_X.EcrireElement("clubAdr", joindre(Champ(t.adresseClub1), Champ(t.adresseClub2)));
     m_X.EcrireElement("ligue", Champ(t.ligue));
     m_X.EcrireElement("ua", Champ(t.jugeArbitre));
-    m_X.EcrireElement("uaAdr",
-                      joindre(Champ(t.adresseJugeArbitre1), Champ(t.adresseJugeArbitre2)));
+    m_X.EcrireElement("uaAdr", joindre(Champ(t.adresseJugeArbitre1), Champ(t.adresseJugeArbitre2)));
     m_X.FermerElement();
 }
 

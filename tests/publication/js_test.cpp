@@ -58,8 +58,10 @@ void Repondre(Reponse reponse, bool accepter = true) {
         if (reponse) reponse(*d);
         // To look at the dialog.
         if (const QByteArray f = qgetenv("VTR_CAPTURE_DIALOGUE"); !f.isEmpty()) d->grab().save(f);
-        if (accepter) d->accept();
-        else d->reject();
+        if (accepter)
+            d->accept();
+        else
+            d->reject();
     });
     t->start();
 }
@@ -92,7 +94,8 @@ std::map<std::string, std::string> Node(const std::string& fichier, const std::s
     while (d < r.sortie.size()) {
         const std::size_t f = r.sortie.find('\n', d);
         const std::string l = r.sortie.substr(d, f - d);
-        if (const auto eq = l.find('='); eq != std::string::npos) m[l.substr(0, eq)] = l.substr(eq + 1);
+        if (const auto eq = l.find('='); eq != std::string::npos)
+            m[l.substr(0, eq)] = l.substr(eq + 1);
         if (f == std::string::npos) break;
         d = f + 1;
     }
@@ -250,11 +253,13 @@ out('d', Object.keys(vtr.D).length);
 
     // The dialog shows the kept choices; Cancel ends the export.
     bool vu = false;
-    Repondre([&](QDialog& d) {
-        vu = true;
-        EXPECT_TRUE(d.findChild<QAbstractButton*>("joueurs2")->isChecked());
-        EXPECT_EQ(d.findChild<QLineEdit*>("date")->text(), "01/06/2024");
-    }, false);
+    Repondre(
+        [&](QDialog& d) {
+            vu = true;
+            EXPECT_TRUE(d.findChild<QAbstractButton*>("joueurs2")->isChecked());
+            EXPECT_EQ(d.findChild<QLineEdit*>("date")->text(), "01/06/2024");
+        },
+        false);
     EXPECT_EQ(p.Exporter(kFiltreJs, p.Sortie("b.js")), 0);
     EXPECT_TRUE(vu);
     EXPECT_FALSE(fs::exists(p.Sortie("b.js")));
@@ -275,8 +280,9 @@ TEST_F(Js, EveryByteThroughNode) {
         d.GetJoueur(j)->m_Commentaire = t;
     }
     Exporter("octets.js", [](QDialog& dlg) { Cocher(dlg, "champs0"); });
-    const auto v = Node(p.Sortie("octets.js"),
-                        "vtr.J.forEach((j, i) => out('c' + i, Array.from(j.Cmt).map(c => c.codePointAt(0))));");
+    const auto v = Node(
+        p.Sortie("octets.js"),
+        "vtr.J.forEach((j, i) => out('c' + i, Array.from(j.Cmt).map(c => c.codePointAt(0))));");
     for (std::size_t k = 0; k < textes.size(); ++k) {
         std::string attendu = "[";
         const std::string& t = textes[k];
@@ -313,7 +319,8 @@ TEST_F(Js, AShippedTemplateInChromiumAndTheShellHook) {
 
     const std::string dom = essai::DomChromium(page);
     ASSERT_FALSE(dom.empty());
-    EXPECT_NE(dom.find("<h1 id=\"nom\">Open \"d'été\"\n&lt;/script&gt;</h1>"), std::string::npos) << dom.substr(0, 2000);
+    EXPECT_NE(dom.find("<h1 id=\"nom\">Open \"d'été\"\n&lt;/script&gt;</h1>"), std::string::npos)
+        << dom.substr(0, 2000);
     // The knock-out draw filled from the data file: the entries and the
     // result of box 2.
     EXPECT_NE(dom.find("O\"BRIEN\\ Sean"), std::string::npos);
@@ -338,7 +345,8 @@ TEST_F(Js, TemplatesThatTryTheirLuck) {
     const std::string m = p.Chemin("modeles/Piege");
     fs::create_directories(m + "/sous");
     fs::create_directories(p.Chemin("modeles/.cache"));
-    p.Ecrire("modeles/Piege/deux.htm", "<script src='tournoi.js'></script><script src='tournoi.js'>");
+    p.Ecrire("modeles/Piege/deux.htm",
+             "<script src='tournoi.js'></script><script src='tournoi.js'>");
     p.Ecrire("modeles/Piege/aucun.HTM", "<p>rien</p>");
     p.Ecrire("modeles/Piege/.cache", "x");
     p.Ecrire("modeles/Piege/garde.css", "neuf");
@@ -346,9 +354,7 @@ TEST_F(Js, TemplatesThatTryTheirLuck) {
     p.Ecrire("sortie/garde.css", "ancien");
     fs::create_symlink("/etc/passwd", m + "/lien.htm");
     fs::create_symlink(p.Chemin("sortie"), m + "/dehors");
-    {
-        std::ofstream g(m + "/gros.bin");
-    }
+    { std::ofstream g(m + "/gros.bin"); }
     fs::resize_file(m + "/gros.bin", 17u << 20);
     bool listes = false;
     Exporter("t.js", [&](QDialog& d) {
@@ -367,10 +373,10 @@ TEST_F(Js, TemplatesThatTryTheirLuck) {
     std::vector<std::string> ignores;
     for (const std::string& l : p.Lignes())
         if (l.rfind(T("Fichier du modèle"), 0) == 0) ignores.push_back(l.substr(l.find(':') + 2));
-    EXPECT_EQ(ignores, (std::vector<std::string>{
-                           ".cache (nom en point)", "dehors (lien)",
-                           T("garde.css (déjà présent)"), "gros.bin (lien, trop grand ou pas un fichier)",
-                           "lien.htm (lien)", "sous (pas un fichier)"}));
+    EXPECT_EQ(ignores, (std::vector<std::string>{".cache (nom en point)", "dehors (lien)",
+                                                 T("garde.css (déjà présent)"),
+                                                 "gros.bin (lien, trop grand ou pas un fichier)",
+                                                 "lien.htm (lien)", "sous (pas un fichier)"}));
 }
 
 TEST(DatesJs, TextsThatAreNoDateGiveNone) {
@@ -390,4 +396,3 @@ TEST(DatesJs, TextsThatAreNoDateGiveNone) {
 }
 
 } // namespace
-
