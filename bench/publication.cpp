@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,8 @@ CPublication& Tournoi() {
         tournoi::Construire(p->Doc());
         DixJours(p->Doc());
         p->Ecrire("vantrel.ini", "[Settings]\nViewExport=0\n");
+        std::filesystem::create_directories(p->Sortie("html"));
+        std::filesystem::create_directories(p->Sortie("js"));
     }
     return *p;
 }
@@ -73,6 +76,8 @@ BENCHMARK(BM_ExportHtml)->Unit(benchmark::kMillisecond);
 
 void BM_ExportHtmlJavaScript(benchmark::State& state) {
     CPublication& p = Tournoi();
+    const std::string fichier = p.Sortie("js/tournoi.js");
+    std::filesystem::remove(fichier);
     for (auto _ : state) {
         auto* t = new QTimer;
         t->setInterval(1);
@@ -86,10 +91,13 @@ void BM_ExportHtmlJavaScript(benchmark::State& state) {
             d->accept();
         });
         t->start();
-        p.Exporter(kFiltreJs, p.Sortie("js/tournoi.js"));
+        p.Exporter(kFiltreJs, fichier);
+        state.PauseTiming();
+        // The export answers 0 whatever happens: the data file tells.
+        if (!std::filesystem::exists(fichier)) state.SkipWithError("no data file");
+        std::filesystem::remove(fichier);
+        state.ResumeTiming();
     }
-    const std::vector<std::string> l = p.Lignes();
-    if (l.empty() || l.back().rfind("Exportation termin", 0) != 0) state.SkipWithError("failed");
 }
 BENCHMARK(BM_ExportHtmlJavaScript)->Unit(benchmark::kMillisecond);
 

@@ -42,4 +42,19 @@ void AfficherMessageFiltre(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fen
     hote->HoteAfficherMessage(doc, texte.c_str(), ref);
 }
 
+CRapportFiltre::CRapportFiltre(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fenetre,
+                               std::string titre)
+    : m_Doc(doc), m_Hote(hote), m_Fenetre(fenetre), m_Titre(std::move(titre)) {
+    if (!HoteAvecMessages(hote)) return;
+    hote->HoteAfficherMessage(doc, nullptr, nullptr);
+    if (hote->HoteGetSelection) {
+        m_Ref.taille = kTailleDllSelection;
+        m_AvecRef = hote->HoteGetSelection(doc, &m_Ref) != 0;
+    }
+}
+
+void CRapportFiltre::Signaler(const std::string& texte) {
+    AfficherMessageFiltre(m_Doc, m_Hote, m_Fenetre, m_AvecRef ? &m_Ref : nullptr, m_Titre, texte);
+}
+
 } // namespace vtr::filtres

@@ -24,4 +24,20 @@ void AfficherMessageFiltre(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fen
                            const DllSelection* ref, const std::string& titre,
                            const std::string& texte);
 
+// The reports of one export: on a host with a messages window, the window
+// is emptied first and every line refers to the selection of then.
+class CRapportFiltre {
+public:
+    CRapportFiltre(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fenetre, std::string titre);
+    void Signaler(const std::string& texte);
+
+private:
+    VtrDocument m_Doc;
+    FonctionsHote* m_Hote;
+    VtrFenetre* m_Fenetre;
+    std::string m_Titre;
+    DllSelection m_Ref{};
+    bool m_AvecRef = false;
+};
+
 } // namespace vtr::filtres

@@ -30,7 +30,8 @@ std::string N(long long n) {
 }
 
 bool Ecrire(const std::string& chemin, const std::string& page, EchecPage& echec) {
-    if (vtr::replaceFile(chemin, page, 0644)) return true;
+    // Pages are made again by the next export: no flush to the disk each.
+    if (vtr::replaceFile(chemin, page, 0644, nullptr, false)) return true;
     echec.chemin = chemin;
     return false;
 }

@@ -26,15 +26,8 @@ VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fene
         return 0;
     }
     if (!chemin) return 0;
-    DllSelection ref{};
-    const DllSelection* reference = nullptr;
-    if (HoteAvecMessages(hote)) {
-        hote->HoteAfficherMessage(doc, nullptr, nullptr);
-        if (vtr::extension::LireSelection(doc, hote, ref)) reference = &ref;
-    }
-    const auto signaler = [&](const std::string& texte) {
-        AfficherMessageFiltre(doc, hote, fenetre, reference, kTitre, texte);
-    };
+    CRapportFiltre rapport(doc, hote, fenetre, kTitre);
+    const auto signaler = [&](const std::string& texte) { rapport.Signaler(texte); };
 
     vtr::html::CExportHtml ex(doc, hote, chemin);
     bool ok = true;

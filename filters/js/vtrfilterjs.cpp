@@ -77,15 +77,8 @@ VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fene
                          std::string(vtr::extension::Texte(tournoi.fin))))
         return 0;
 
-    DllSelection ref{};
-    const DllSelection* reference = nullptr;
-    if (HoteAvecMessages(hote)) {
-        hote->HoteAfficherMessage(doc, nullptr, nullptr);
-        if (vtr::extension::LireSelection(doc, hote, ref)) reference = &ref;
-    }
-    const auto signaler = [&](const std::string& texte) {
-        AfficherMessageFiltre(doc, hote, fenetre, reference, kTitre, texte);
-    };
+    CRapportFiltre rapport(doc, hote, fenetre, kTitre);
+    const auto signaler = [&](const std::string& texte) { rapport.Signaler(texte); };
 
     std::string page;
     {
