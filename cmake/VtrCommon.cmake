@@ -229,3 +229,21 @@ function(vtr_tournoi_exemple plugin)
                        COMMENT "Sample tournament of ${plugin}" VERBATIM)
     vtr_embed_file(${plugin} SYMBOL ${ARG_SYMBOL} FILE ${out})
 endfunction()
+
+# Compiles a folder of resource texts (strings, menus, accelerators, dialog
+# texts; see resources/fr/) into a target as Windows-1252 tables:
+#   vtr_resources(<target> DIR <folder> SYMBOL <name>)
+# defines  extern const VtrRessource <name>[];  and  <name>_count.
+# A damaged entry stops the build with its file and line.
+function(vtr_resources target)
+    cmake_parse_arguments(ARG "" "DIR;SYMBOL" "" ${ARGN})
+    get_filename_component(dir ${ARG_DIR} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB inputs CONFIGURE_DEPENDS ${dir}/*.txt)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_SYMBOL}.cpp)
+    set(script ${CMAKE_SOURCE_DIR}/cmake/vtr_resources.py)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND ${Python3_EXECUTABLE} ${script} ${dir} ${out} ${ARG_SYMBOL}
+                       DEPENDS ${inputs} ${script}
+                       COMMENT "Resources of ${dir}" VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -1,24 +1,28 @@
 #include "model/chaines.h"
 
-#include <iterator>
+#include <cstring>
+#include <vector>
+
+#include "resources/ressources.h"
 
 namespace {
 
-constexpr vtr::StringEntry kFrancais[] = {
-#include "model/chaines.inc"
-};
-
-constexpr bool numerosCroissants() {
-    for (std::size_t i = 1; i < std::size(kFrancais); ++i)
-        if (kFrancais[i].id <= kFrancais[i - 1].id) return false;
-    return true;
+// The French strings of the program's resources, in ascending order.
+const std::vector<vtr::StringEntry>& Francaises() {
+    static const std::vector<vtr::StringEntry> entrees = [] {
+        std::vector<vtr::StringEntry> e;
+        for (const VtrRessource& r : vtr::RessourcesFrancaises())
+            if (std::strcmp(r.type, VTR_RT_STRING) == 0)
+                e.push_back({r.id, {static_cast<const char*>(r.data), r.size}});
+        return e;
+    }();
+    return entrees;
 }
-static_assert(numerosCroissants(), "model/chaines.inc: numbers must be ascending and unique");
 
 } // namespace
 
 vtr::StringTable& TableChaines() {
-    static vtr::StringTable table(kFrancais);
+    static vtr::StringTable table(Francaises());
     return table;
 }
 
@@ -27,5 +31,5 @@ std::string Chaine(std::uint32_t id) {
 }
 
 std::span<const vtr::StringEntry> ChainesFrancaises() {
-    return kFrancais;
+    return Francaises();
 }
