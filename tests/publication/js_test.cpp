@@ -265,6 +265,33 @@ out('d', Object.keys(vtr.D).length);
     EXPECT_FALSE(fs::exists(p.Sortie("b.js")));
 }
 
+// With entered players only, a team brings its members along, which then
+// have their numbers in the file.
+TEST_F(Js, EnteredPlayersBringTheirTeamMembers) {
+    CDocVantrel& d = p.Doc();
+    const int simple = AjouterEpreuve(d);
+    const int equipes = AjouterEpreuve(d, EPREUVE_EQUIPE);
+    for (const char* nom : {"A", "B", "C", "D"})
+        AjouterJoueur(d, nom, "P");
+    CJoueur equipe(d.GetTypes(), true);
+    equipe.m_Nom = "";
+    equipe.m_Flags = JOUEUR_EQUIPE;
+    equipe.AjouterEquipier(0, 1, true);
+    equipe.AjouterEquipier(1, 2, true);
+    const int e = d.AjouterJoueur(d.GetNbJoueurs(), equipe, nullptr, false, false);
+    ASSERT_TRUE(d.InscrireJoueur(0, simple, true));
+    ASSERT_TRUE(d.InscrireJoueur(e, equipes, true));
+    Exporter("equipes.js", [](QDialog& dlg) { Cocher(dlg, "joueurs1"); });
+    const auto v = Node(p.Sortie("equipes.js"), R"(
+out('noms', vtr.J.map(j => j.Nom));
+out('equ', vtr.J[3].Equ);
+out('ins', vtr.J.map(j => j.Ins || 0));
+)");
+    EXPECT_EQ(v.at("noms"), "[\"A\",\"B\",\"C\",\"B P / C P\"]");
+    EXPECT_EQ(v.at("equ"), "[1,2]");
+    EXPECT_EQ(v.at("ins"), "[1,0,0,2]");
+}
+
 // Every byte a comment may hold, as node reads it back: the character
 // 1252 gives it, line ends as line feeds.
 TEST_F(Js, EveryByteThroughNode) {
