@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -21,7 +22,9 @@ void AfficherBoiteMessage(VtrFenetre* fenetre, const std::string& texte, const s
 }
 
 bool HoteAvecMessages(const FonctionsHote* hote) {
-    return hote && hote->taille >= 32 && hote->version >= 0x00090905 && hote->HoteAfficherMessage;
+    // The table must hold the entry before it is read.
+    return hote && hote->taille >= offsetof(FonctionsHote, HoteAfficherMessage) + sizeof(void*) &&
+           hote->version >= 0x00090905 && hote->HoteAfficherMessage;
 }
 
 void AfficherMessageFiltre(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fenetre,

@@ -1,6 +1,7 @@
 // The static HTML export filter: the entry point the host calls with the
 // chosen file.
 
+#include <cstddef>
 #include <cstring>
 
 #include "filters/common/boitemessage.h"
@@ -21,7 +22,8 @@ constexpr std::size_t kTailleFeuilleMax = 1 << 20;
 VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fenetre,
                                                const char* chemin, FonctionsHote* hote) {
     using namespace vtr::filtres;
-    if (!hote || hote->taille < 12) {
+    // The table must hold every entry the export calls.
+    if (!hote || hote->taille < offsetof(FonctionsHote, HoteGetSelection) + sizeof(void*)) {
         AfficherBoiteMessage(fenetre, "Version Vantrel trop ancienne", kTitre);
         return 0;
     }

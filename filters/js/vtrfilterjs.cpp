@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
+#include <cstddef>
 
 #include "filters/common/boitemessage.h"
 #include "filters/common/fichiersweb.h"
@@ -51,7 +52,8 @@ VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fene
                                                const char* chemin, FonctionsHote* hote) {
     using namespace vtr::filtres;
     using namespace vtr::js;
-    if (!hote || hote->taille <= 11) {
+    // The table must hold every entry the export calls.
+    if (!hote || hote->taille < offsetof(FonctionsHote, HoteGetSelection) + sizeof(void*)) {
         AfficherBoiteMessage(fenetre, "Version Vantrel trop ancienne", kTitre);
         return 0;
     }

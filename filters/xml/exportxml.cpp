@@ -1,5 +1,6 @@
 #include "filters/xml/exportxml.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -287,7 +288,9 @@ void CExporteurXml::EcrireMatchXml(int id, const DllBoite& b, const DllBoite& h,
 CapacitesHote LierHote(const FonctionsHote* hote) {
     SetCheminIniModule(CheminIniBibliotheque(reinterpret_cast<const void*>(&LierHote)));
     CapacitesHote c;
-    if (!hote || hote->taille < 32) return c;
+    // A table too short for the entries the export calls is an old host's.
+    if (!hote || hote->taille < offsetof(FonctionsHote, HoteAfficherMessage) + sizeof(void*))
+        return c;
     const std::uint32_t v = hote->version;
     c.v0994 = v >= 0x00090904;
     c.v0995 = v >= 0x00090905;

@@ -3,6 +3,7 @@
 // as Chromium shows it, the copy of templates that are outside folders,
 // and the page opened through the desktop-services hook.
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "model/tableau.h"
 #include "platform/codepage.h"
 #include "platform/inifile.h"
+#include "plugin-sdk/pointsentree.h"
 #include "tests/common/commandes.h"
 #include "tests/publication/ouvertures.h"
 #include "tests/publication/publication.h"
@@ -404,6 +407,39 @@ TEST_F(Js, TemplatesThatTryTheirLuck) {
                                                  T("garde.css (déjà présent)"),
                                                  "gros.bin (lien, trop grand ou pas un fichier)",
                                                  "lien.htm (lien)", "sous (pas un fichier)"}));
+}
+
+// A host whose table is too short for the entries an export calls is told
+// in a box that it is too old, and nothing is written.
+TEST_F(Js, AHostTableTooShortForTheExport) {
+    for (const char* filtre : {kFiltreHtml, kFiltreJs, kFiltreXml}) {
+        void* b = ::dlopen(p.Chemin(filtre).c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(b, nullptr) << ::dlerror();
+        const auto exporter = reinterpret_cast<PFN_ExportJoueurs>(::dlsym(b, kExportJoueursName));
+        ASSERT_NE(exporter, nullptr);
+        FonctionsHote table = p.Table();
+        table.taille = 40;
+        QString texte;
+        auto* t = new QTimer;
+        t->setInterval(5);
+        QObject::connect(t, &QTimer::timeout, [t, &texte] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m) return;
+            texte = m->text();
+            t->stop();
+            t->deleteLater();
+            m->accept();
+        });
+        t->start();
+        const std::string f = p.Sortie(std::string("court.") + filtre);
+        EXPECT_EQ(exporter(p.Jeton(), nullptr, f.c_str(), &table), 0) << filtre;
+        EXPECT_TRUE(texte.startsWith(filtre == kFiltreXml
+                                         ? "Cette version de Vantrel est trop ancienne"
+                                         : "Version Vantrel trop ancienne"))
+            << filtre << ": " << texte.toStdString();
+        EXPECT_TRUE(fs::is_empty(p.Sortie())) << filtre;
+        ::dlclose(b);
+    }
 }
 
 TEST(DatesJs, TextsThatAreNoDateGiveNone) {
