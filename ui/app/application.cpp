@@ -239,6 +239,17 @@ CDocVantrel* CApplication::Annoncer(std::unique_ptr<CDocVantrel> document,
         for (const EntreeType* t : EntreesMenuTypes(m_Hote.Listes())) noms.push_back(t->nom);
         m_Frame->ConstruireMenuTypes(
             noms, IniFile(m_CheminParametres).getString("Settings", "Types"));
+        // The general extensions add their items now that the menus exist.
+        m_Hote.SetFenetre(&m_FenetrePlugins);
+        {
+            CDocumentModele doc(*d, m_Hote);
+            m_Hote.Appels().InitialiserExtensions(doc);
+        }
+        // What the scan left aside, and why.
+        for (const RefusExtension& r : m_Hote.Listes().GetRefus()) {
+            d->AfficherMessageId(2020, -1, -1, -1, -1, POSITION_DOCUMENT);
+            d->AfficherMessage(r.chemin + " : " + r.raison, -1, -1, -1, -1, POSITION_DOCUMENT);
+        }
         m_Frame->show();
         return d;
     }
@@ -326,6 +337,13 @@ bool CApplication::ExecuterCommande(std::uint32_t id) {
         if (n < m_Recents.size()) OpenDocumentFile(m_Recents[n]);
         return true;
     }
+    if (id >= cmd::PremierMenuExtension && id <= cmd::DernierMenuExtension) {
+        if (!d || !m_Hote.Menus().Get(id)) return false;
+        CDocumentModele doc(*d, m_Hote);
+        m_Hote.Appels().AppelerMenu(doc, id);
+        MettreAJourVues(*d, 0);
+        return true;
+    }
     if (id >= cmd::PremierType && id <= cmd::DernierType) {
         const int n = static_cast<int>(id - cmd::PremierType);
         if (m_Frame) m_Frame->CocherType(n);
@@ -368,6 +386,12 @@ bool CApplication::MettreAJourCommande(std::uint32_t id, EtatCommande& etat) {
             etat.texte = "&" + std::to_string(n + 1) + " " + NomFichier(m_Recents[n]);
         else if (n == 0)
             etat.texte = TexteSansTouche(m_Frame ? m_Frame->Registre().GetTexteMenu(id) : "");
+        return true;
+    }
+    if (id >= cmd::PremierMenuExtension && id <= cmd::DernierMenuExtension) {
+        if (!d || !m_Hote.Menus().Get(id)) return false;
+        CDocumentModele doc(*d, m_Hote);
+        etat.actif = m_Hote.Appels().IsMenuActif(doc, id);
         return true;
     }
     if (id >= cmd::PremierType && id <= cmd::DernierType) {

@@ -18,6 +18,8 @@
 
 class QPrinter;
 
+#include "ui/app/fenetreplugins.h"
+
 namespace vtr {
 
 class CHote;
@@ -113,6 +115,7 @@ private:
     std::function<bool()> m_Ctrl;
     ChoisirFichier m_ChoisirFichier;
     std::unique_ptr<QPrinter> m_Imprimante;
+    CFenetrePlugins m_FenetrePlugins{*this};
 };
 
 // The filters of the file dialogs from "description|pattern|..." pairs.
