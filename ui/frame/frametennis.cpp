@@ -155,7 +155,8 @@ void CFrameTennis::CreerBarres() {
     auto* barre = addToolBar(depuis1252(Bulle(59392)));
     barre->setObjectName(QStringLiteral("barre"));
     barre->setMovable(false);
-    barre->setToolButtonStyle(Qt::ToolButtonFollowStyle);
+    barre->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    barre->setIconSize(QSize(24, 24));
     m_Zoom = new QComboBox(barre);
     m_Zoom->setObjectName(QStringLiteral("zoom"));
     for (const char* z : kZooms) m_Zoom->addItem(QString::fromLatin1(z));

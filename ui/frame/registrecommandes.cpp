@@ -14,6 +14,7 @@
 
 #include "shell/texteqt.h"
 #include "ui/frame/commandes.h"
+#include "ui/frame/icones.h"
 
 namespace vtr {
 namespace {
@@ -22,21 +23,6 @@ void Collecter(const std::vector<NoeudMenu>& menu, std::map<std::uint32_t, std::
     for (const NoeudMenu& e : menu) {
         if (e.genre == NoeudMenu::Genre::Commande) t.emplace(e.id, e.texte);
         Collecter(e.enfants, t);
-    }
-}
-
-// Pictures of the framework's usual buttons; the others show their text.
-QIcon IconeStandard(std::uint32_t id) {
-    QStyle* s = QApplication::style();
-    switch (id) {
-    case cmd::FichierNouveau: return s->standardIcon(QStyle::SP_FileIcon);
-    case cmd::FichierOuvrir: return s->standardIcon(QStyle::SP_DialogOpenButton);
-    case cmd::FichierEnregistrer: return s->standardIcon(QStyle::SP_DialogSaveButton);
-    case cmd::Annuler: return s->standardIcon(QStyle::SP_ArrowBack);
-    case cmd::Refaire: return s->standardIcon(QStyle::SP_ArrowForward);
-    case cmd::APropos: return s->standardIcon(QStyle::SP_MessageBoxInformation);
-    case cmd::AideContexte: return s->standardIcon(QStyle::SP_TitleBarContextHelpButton);
-    default: return {};
     }
 }
 
@@ -93,7 +79,7 @@ QAction* CRegistreCommandes::Creer(std::uint32_t id, const std::string& texteMen
     const std::string bulle = Bulle(id);
     QString tip = depuis1252(bulle.empty() ? TexteSansTouche(texteMenu) : bulle);
     a->setToolTip(tip.remove(QLatin1Char('&')));
-    a->setIcon(IconeStandard(id));
+    a->setIcon(IconeCommande(id));
     a->setIconVisibleInMenu(false);
     connect(a, &QAction::triggered, this, [this, id] {
         m_Cible.ExecuterCommande(id);
