@@ -245,6 +245,10 @@ CDocVantrel* CApplication::Annoncer(std::unique_ptr<CDocVantrel> document,
             CDocumentModele doc(*d, m_Hote);
             m_Hote.Appels().InitialiserExtensions(doc);
         }
+        // Their help texts show in the status bar.
+        for (const ElementMenu& e : m_Hote.Menus().GetElements())
+            if (QAction* a = m_Frame->Registre().Action(e.commande))
+                a->setStatusTip(depuis1252(e.aide));
         // What the scan left aside, and why.
         for (const RefusExtension& r : m_Hote.Listes().GetRefus()) {
             d->AfficherMessageId(2020, -1, -1, -1, -1, POSITION_DOCUMENT);

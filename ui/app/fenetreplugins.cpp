@@ -32,8 +32,7 @@ bool CFenetrePlugins::AjouterMenu(int position, const std::string* texte,
         return true;
     }
     QAction* a = f->Registre().Ajouter(commande, depuis1252(*texte));
-    if (const ElementMenu* e = m_Application.Hote().Menus().Get(commande); e && !e->aide.empty())
-        a->setStatusTip(depuis1252(e->aide));
+    a->setStatusTip({}); // the item's help, once the host has recorded it
     menu->addAction(a);
     return true;
 }
