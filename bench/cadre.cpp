@@ -24,8 +24,8 @@ struct Banc {
 };
 
 Banc& Installer() {
-    static Banc b = [] {
-        Banc b;
+    static Banc b;
+    static const bool fait = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char nom[] = "bench_cadre";
@@ -35,7 +35,9 @@ Banc& Installer() {
         b.dossier = ::mkdtemp(modele);
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(b.dossier + "/data"));
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(b.dossier));
-        std::filesystem::copy_file(VTR_TYPES_FR_SO, b.dossier + "/VtrTypesFr32.so");
+        const std::filesystem::path types(VTR_TYPES_FR_SO);
+        std::filesystem::copy_file(types, b.dossier + "/VtrTypesFr32.so");
+        std::filesystem::copy_file(types.parent_path() / "vtrParam.ini", b.dossier + "/vtrParam.ini");
         static const int ici = 0;
         b.hote = std::make_unique<vtr::CHote>(b.dossier, vtr::modulePath(&ici));
         b.app = std::make_unique<vtr::CApplication>(*b.hote, b.dossier + "/vantrel.ini");
@@ -62,8 +64,12 @@ Banc& Installer() {
         b.app->GetFrame()->resize(1280, 800);
         b.app->GetFrame()->show();
         QApplication::processEvents();
-        return b;
+        // Everything is read and loaded: the folder can go.
+        std::error_code ec;
+        std::filesystem::remove_all(b.dossier, ec);
+        return true;
     }();
+    (void)fait;
     return b;
 }
 

@@ -117,7 +117,8 @@ TEST_F(Cadre, EveryItemAndButtonHasAHandlerAndNoneIsGreyedWrongly) {
     }
     // The items' texts and tips come from the resources.
     QAction* ouvrir = registre.Action(cmd::FichierOuvrir);
-    EXPECT_EQ(ouvrir->text(), QStringLiteral("&Ouvrir..."));
+    EXPECT_EQ(ouvrir->text(), QStringLiteral("&Ouvrir...\tCtrl+O"));
+    EXPECT_EQ(registre.Action(3037)->text(), QStringLiteral("&Modifier...\tEntr\u00e9e"));
     EXPECT_EQ(ouvrir->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(ouvrir->statusTip(), QStringLiteral("Ouvrir un tournoi existant"));
     EXPECT_EQ(ouvrir->toolTip(), QStringLiteral("Ouvrir"));

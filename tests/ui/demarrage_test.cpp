@@ -107,7 +107,7 @@ TEST(Demarrage, ALanguageOfAnotherProductVersionKeepsFrench) {
     EXPECT_EQ(GetLangueRessources(), nullptr);
     EXPECT_EQ(Chaine(5109), "D\xE9" "cembre");
     EXPECT_EQ(installation.Application().GetFrame()->Registre().Action(57601)->text(),
-              QStringLiteral("&Ouvrir..."));
+              QStringLiteral("&Ouvrir...\tCtrl+O"));
 }
 
 TEST(Demarrage, TheLastTournamentIsReopenedUnlessCtrlIsHeldReloadIsOffOrItIsRemovable) {

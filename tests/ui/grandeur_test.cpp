@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -85,8 +88,28 @@ TEST(Grandeur, FourFullTournamentsAt1280x800ShowBarsStatusAndBothPanes) {
         EXPECT_GT(vue->height(), 500) << p;
         EXPECT_TRUE(Dessine(image, dans(vue))) << p;
     }
-    if (const char* dossier = std::getenv("VTR_CAPTURES"))
-        image.save(QString::fromLocal8Bit(dossier) + QStringLiteral("/cadre-1280x800.png"));
+    const char* dossier = std::getenv("VTR_CAPTURES");
+    if (dossier) image.save(QString::fromLocal8Bit(dossier) + QStringLiteral("/cadre-1280x800.png"));
+    for (const QString& n : reponses.m_Noms) ADD_FAILURE() << n.toStdString();
+    // Every menu opens whole on the screen, its texts not cut.
+    const QList<QAction*> titres = f->menuBar()->actions();
+    for (int m = 0; m < titres.size(); ++m) {
+        QMenu* menu = titres[m]->menu();
+        menu->popup(f->mapToGlobal(f->menuBar()->actionGeometry(titres[m]).bottomLeft()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        EXPECT_LE(menu->height(), 800) << m;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isVisible()) {
+                const QFontMetrics fm(menu->font());
+                EXPECT_LT(fm.horizontalAdvance(QString(a->text()).remove(QLatin1Char('&'))),
+                          menu->width())
+                    << a->text().toStdString();
+            }
+        if (dossier)
+            menu->grab().save(QString::fromLocal8Bit(dossier) +
+                              QStringLiteral("/menu%1.png").arg(m));
+        menu->hide();
+    }
 }
 
 } // namespace

@@ -73,7 +73,9 @@ CRegistreCommandes::CRegistreCommandes(QWidget* fenetre, ICibleCommandes& cible)
 }
 
 QAction* CRegistreCommandes::Creer(std::uint32_t id, const std::string& texteMenu) {
-    auto* a = new QAction(depuis1252(TexteSansTouche(texteMenu)), this);
+    // The key the text shows after its tab is the menu's, in the language
+    // of the resources; the shortcuts themselves come from the table.
+    auto* a = new QAction(depuis1252(texteMenu), this);
     a->setData(static_cast<uint>(id));
     a->setStatusTip(depuis1252(Invite(id)));
     const std::string bulle = Bulle(id);
@@ -131,13 +133,13 @@ void CRegistreCommandes::Retirer(std::uint32_t id) {
 
 std::string CRegistreCommandes::GetTexteMenu(std::uint32_t id) const {
     const auto it = m_Textes.find(id);
-    return it == m_Textes.end() ? std::string() : TexteSansTouche(it->second);
+    return it == m_Textes.end() ? std::string() : it->second;
 }
 
 QAction* CRegistreCommandes::ActionItem(const NoeudMenu& item) {
     QAction* principale = Action(item.id);
     if (!principale) return Creer(item.id, item.texte);
-    if (TexteSansTouche(item.texte) == GetTexteMenu(item.id)) return principale;
+    if (item.texte == GetTexteMenu(item.id)) return principale;
     // Another text for the same command: an action of its own, without
     // the key (one key, one action).
     QAction* a = Creer(item.id, item.texte);
