@@ -135,6 +135,9 @@ void CCommandeDocument::Effacer() {
             break;
         case CMD_EFFACER_NAISSANCES:
             joueur->m_Naissance.SetValeur(0);
+            // The category follows from the birth date, as a file read
+            // would make it.
+            joueur->m_Categorie.SetNaissance(joueur->m_Naissance, 0);
             break;
         case CMD_EFFACER_DISPONIBILITES:
             joueur->m_Disponibilites.fill(0);

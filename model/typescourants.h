@@ -5,16 +5,18 @@
 // type, and so does the reference date of age categories.
 
 #include <cstdint>
+#include <optional>
 
 #include "plugin-sdk/typesobjets.h"
 
 IObjectFactory* GetTypesCourants();
 void SetTypesCourants(IObjectFactory* types);
 
-// Packed date of the start of the current tournament, 0 when it has none
-// (age categories are then computed at today's date).
+// Packed date at which age categories are computed, 0 for today's date:
+// the start of the tournament of the context below while one lives (the
+// tournament being read, or the one a player is added to), else the start
+// of the active tournament (the one shown), else 0.
 std::uint32_t GetDateReferenceCourante();
-void SetDateReferenceCourante(std::uint32_t date);
 
 // Makes a type and reference date current for the life of the object.
 class CContexteTypes {
@@ -26,5 +28,5 @@ public:
 
 private:
     IObjectFactory* m_typesAvant;
-    std::uint32_t m_dateAvant;
+    std::optional<std::uint32_t> m_dateAvant;
 };

@@ -6,6 +6,7 @@
 #include "model/docvantrel.h"
 #include "model/echangejoueur.h"
 #include "model/echangerecords.h"
+#include "model/typescourants.h"
 #include "model/valeurstype.h"
 #include "platform/sharedlibrary.h"
 #include "plugin-sdk/ressources.h"
@@ -143,7 +144,12 @@ std::int32_t VTR_CALL HoteAjouterJoueur(VtrDocument jeton, const DllJoueur* rec)
     j.m_Especes.SetCentimes(lu->especesCentimes);
     j.m_Cheque.SetCentimes(lu->chequeCentimes);
     j.m_Naissance.SetTexte(lu->naissance);
-    j.m_Categorie.SetNaissance(j.m_Naissance, 0);
+    {
+        // Ages count at the start of the tournament the player joins, as
+        // they will when its file is read again.
+        const CContexteTypes contexte(copie.GetTypes(), d->m_Infos.m_Debut.GetValeur());
+        j.m_Categorie.SetNaissance(j.m_Naissance, 0);
+    }
     const std::uint8_t sexe = j.m_Flags & JOUEUR_SEXE;
     bool licenceInvalide = false;
     bool classementInvalide = false;

@@ -11,11 +11,14 @@
 #include <tuple>
 #include <vector>
 
+#include "model/archive.h"
 #include "model/boite.h"
+#include "model/documentactif.h"
 #include "model/docvantrel.h"
 #include "model/echangeselection.h"
 #include "model/tableau.h"
 #include "model/valeurstype.h"
+#include "platform/clock.h"
 #include "shell/documentmodele.h"
 #include "shell/fenetrehote.h"
 #include "shell/hote.h"
@@ -493,6 +496,39 @@ TEST_F(Document, MessagesWindowThroughPlugins) {
     // Closing the window drops its lines.
     EXPECT_EQ(t.HoteAfficherMessage(jeton, nullptr, nullptr), 1);
     EXPECT_EQ(t.HoteGetLigneMessage(jeton, texte, 0, nullptr), 0);
+}
+
+// The test type's categories: under 18 is code 1, 18 to 34 code 2.
+TEST_F(Document, AnAddedPlayersCategoryCountsAtItsTournamentsStartAndSurvivesReopening) {
+    doc->m_Infos.m_Debut = CDate(1, 6, 2012);
+    // Another tournament shown meanwhile changes nothing.
+    CDocVantrel autre;
+    autre.m_Infos.m_Debut = CDate(1, 6, 2040);
+    CDocumentActifFixe actif(&autre);
+    DllJoueur j = joueurRec("JEUNE", "Paul", "", 'H');
+    std::strncpy(j.naissance, "01/01/2000", sizeof j.naissance - 1);
+    ajouter({j});
+    ASSERT_EQ(doc->GetNbJoueurs(), 1);
+    ASSERT_FALSE(doc->GetJoueur(0)->m_Categorie.IsNul());
+    EXPECT_EQ(doc->GetJoueur(0)->m_Categorie->GetCode(), 1);
+
+    CArchiveMemoire ecrit;
+    doc->Serialize(ecrit);
+    CDocVantrel relu;
+    CArchiveMemoire lecture(ecrit.Octets());
+    relu.Serialize(lecture);
+    ASSERT_EQ(relu.GetNbJoueurs(), 1);
+    EXPECT_EQ(relu.GetJoueur(0)->m_Categorie->GetCode(), 1);
+
+    // Without a start date, today's age: 26 on 1 January 2026, noon UTC.
+    vtr::FixedClock horloge(1767268800);
+    vtr::ScopedClock installee(horloge);
+    doc->m_Infos.m_Debut = CDate();
+    DllJoueur k = joueurRec("AINE", "Marc", "", 'H');
+    std::strncpy(k.naissance, "01/01/2000", sizeof k.naissance - 1);
+    ajouter({k});
+    ASSERT_EQ(doc->GetNbJoueurs(), 2);
+    EXPECT_EQ(doc->GetJoueur(1)->m_Categorie->GetCode(), 2);
 }
 
 TEST_F(Document, WorkingCopyCommittedOrDiscarded) {

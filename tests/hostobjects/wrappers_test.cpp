@@ -9,6 +9,8 @@
 #include "model/archive.h"
 #include "model/categorie.h"
 #include "model/classement.h"
+#include "model/docvantrel.h"
+#include "model/documentactif.h"
 #include "model/formatmatch.h"
 #include "model/licence.h"
 #include "model/objetdate.h"
@@ -159,6 +161,33 @@ TEST_F(Wrappers, AgeCategoryUsesTheCurrentTournamentStartOrToday) {
         EXPECT_STREQ(c->GetNom(), "Seniors");
         EXPECT_FALSE(c.IsJeune());
     }
+}
+
+TEST_F(Wrappers, OutsideAReadingTheCategoryCountsAtTheShownTournamentsStart) {
+    // Born 15 June 2000; today is 1 January 2026, noon UTC.
+    const CDate naissance(15, 6, 2000);
+    vtr::FixedClock horloge(1767268800);
+    vtr::ScopedClock installee(horloge);
+    CDocVantrel montre(types_, 1);
+    montre.m_Infos.m_Debut = CDate(1, 1, 2018);
+    CCategorie c(types_);
+    {
+        CDocumentActifFixe actif(&montre);
+        c.SetNaissance(naissance, SEXE_HOMME);
+        EXPECT_STREQ(c->GetNom(), "Jeunes");
+        // A tournament being read, or a player's own, has the last word.
+        CContexteTypes contexte(types_, 0);
+        c.SetNaissance(naissance, SEXE_HOMME);
+        EXPECT_STREQ(c->GetNom(), "Seniors");
+    }
+    montre.m_Infos.m_Debut = CDate();
+    {
+        CDocumentActifFixe actif(&montre);
+        c.SetNaissance(naissance, SEXE_HOMME);
+        EXPECT_STREQ(c->GetNom(), "Seniors");
+    }
+    c.SetNaissance(naissance, SEXE_HOMME);
+    EXPECT_STREQ(c->GetNom(), "Seniors");
 }
 
 TEST_F(Wrappers, EnumerationListsEveryValueOnceAndEndsEmpty) {

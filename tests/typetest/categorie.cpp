@@ -1,5 +1,6 @@
 // Age category: three codes by age at the reference date. Stored in one
-// byte: the code, the sex in the top bit.
+// byte: the code, the sex in the top bit (the low bit of the sex callers
+// give, so that what is kept is what reads back).
 
 #include <cstring>
 
@@ -25,14 +26,14 @@ public:
     ICategorie* VTR_CALL SetCode(std::int16_t code, std::uint8_t sex) noexcept override {
         Appel("ICategorie::SetCode");
         code_ = (code >= 1 && code <= kNombre) ? code : 0;
-        sexe_ = sex;
+        sexe_ = sex & 1;
         return this;
     }
     ICategorie* VTR_CALL SetDates(IDate* birth, IDate* reference,
                                   std::uint8_t sex) noexcept override {
         Appel("ICategorie::SetDates");
         code_ = 0;
-        sexe_ = sex;
+        sexe_ = sex & 1;
         if (!birth || !reference || birth->IsVide() || reference->IsVide()) return this;
         // One call after the other, in a fixed order that tests can follow.
         const std::int32_t anneeRef = reference->GetAnnee();
@@ -121,7 +122,7 @@ public:
     ICategorie* VTR_CALL SetNom(const char* name, std::uint8_t sex) noexcept override {
         Appel("ICategorie::SetNom");
         code_ = 0;
-        sexe_ = sex;
+        sexe_ = sex & 1;
         for (std::int16_t i = 0; name && i < kNombre; ++i)
             if (std::strcmp(name, kTable[i].nom) == 0) code_ = static_cast<std::int16_t>(i + 1);
         return this;

@@ -1,5 +1,7 @@
 // Ranking: six steps from "A1" (best, value 1) to "NC" (6); 0 is unset.
-// Stored in two bytes: the value, then the sex.
+// Stored in two bytes: the value, then the sex. The sex is the low bit of
+// what callers give (an event lends its whole flags byte), so that what is
+// stored always reads back.
 
 #include <cstring>
 
@@ -30,13 +32,13 @@ public:
     IClassement* VTR_CALL SetValeur(std::int16_t value, std::uint8_t sex) noexcept override {
         Appel("IClassement::SetValeur");
         valeur_ = (value >= 1 && value <= kDernier) ? value : 0;
-        sexe_ = sex;
+        sexe_ = sex & 1;
         return this;
     }
     IClassement* VTR_CALL SetTexte(const char* name, std::uint8_t sex) noexcept override {
         Appel("IClassement::SetTexte");
         valeur_ = 0;
-        sexe_ = sex;
+        sexe_ = sex & 1;
         for (std::int16_t i = 0; name && i < kDernier; ++i)
             if (std::strcmp(name, kNoms[i]) == 0) valeur_ = static_cast<std::int16_t>(i + 1);
         return this;
