@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -133,6 +134,29 @@ TEST_F(Editeur, LeClicDroitOuvreLesMenusDuTableauEtDeSaBoite) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("2=Tableau"));
     menu->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Editeur, UneLigneDesMessagesMeneASaBoiteEtLOutilZoomSuitLaBarre) {
+    Document().AfficherMessage("ici", -1, 0, 0, 9, 4);
+    vues::CWndLog* f = vues::FenetreMessages(Document());
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->Liste()->viewport(), Qt::LeftButton, {},
+                      f->Liste()->visualItemRect(f->Liste()->item(0)).center());
+    QApplication::processEvents();
+    auto* vue = dynamic_cast<vues::CViewTableau*>(m_Frame->GetVue(1));
+    ASSERT_NE(vue, nullptr);
+    EXPECT_EQ(vue->GetBoite(), 9);
+
+    // The zoom tool doubles the zoom, and the tool bar's box shows it.
+    m_Frame->ExecuterCommande(vues::OUTIL_ZOOM);
+    EXPECT_EQ(vue->GetOutil(), vues::OUTIL_ZOOM);
+    QTest::mouseClick(vue, Qt::LeftButton, {}, vue->OrigineClient() + QPoint(40, 40));
+    EXPECT_EQ(vue->GetZoom(), 200);
+    EXPECT_EQ(m_Frame->GetZoom()->currentText(), QStringLiteral("200%"));
 }
 
 } // namespace
