@@ -63,6 +63,8 @@ public:
     ~CBoite() = default;
 
     IObjectFactory* GetTypes() const { return m_Types; }
+    // Back to an empty box, its format and ranking type kept.
+    void Vider();
 
     CFormatMatch& GetFormat() { return m_Format; }
     const CFormatMatch& GetFormat() const { return m_Format; }

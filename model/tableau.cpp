@@ -195,10 +195,10 @@ CTableau* CTableau::GetGroupePrecedent() const {
 
 void CTableau::ViderBoites() {
     for (int i = GetPremiereBoiteUtile(); i < GetNbBoites(); ++i) {
-        auto& boite = m_Boites[static_cast<std::size_t>(i)];
-        auto vide = std::make_unique<CBoite>(boite->GetFormat());
-        if (IsPoule()) vide->m_Flags = boite->m_Flags & BOITE_CACHEE;
-        boite = std::move(vide);
+        CBoite& boite = *m_Boites[static_cast<std::size_t>(i)];
+        const std::uint16_t cachee = IsPoule() ? boite.m_Flags & BOITE_CACHEE : 0;
+        boite.Vider();
+        boite.m_Flags = cachee;
     }
 }
 
