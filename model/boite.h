@@ -60,6 +60,9 @@ public:
     CBoite(const CBoite& o);
     // Copies the content; the box keeps its own ranking type.
     CBoite& operator=(const CBoite& o);
+    // Moves the objects themselves, ranking type included.
+    CBoite(CBoite&& o) noexcept = default;
+    CBoite& operator=(CBoite&& o) noexcept = default;
     ~CBoite() = default;
 
     IObjectFactory* GetTypes() const { return m_Types; }
