@@ -1,4 +1,5 @@
 #include "ui/app/application.h"
+#include "ui/app/commandesimpression.h"
 
 #include <QAction>
 #include <QApplication>
@@ -277,6 +278,9 @@ bool CApplication::TraiterRequete(const QString& requete) {
 
 bool CApplication::ExecuterCommande(std::uint32_t id) {
     CDocVantrel* d = m_Frame ? m_Frame->GetDocument() : nullptr;
+    if (!m_Impression) m_Impression = std::make_unique<CCommandesImpression>(m_Hote, m_CheminParametres);
+    if (m_Impression->Executer(id, m_Frame.get(), d, d ? GetJoueursAffiches(*d) : std::vector<int>{}))
+        return true;
     switch (id) {
     case cmd::FichierNouveau: NouveauDocument(); return true;
     case cmd::FichierOuvrir: Ouvrir(); return true;
@@ -338,6 +342,11 @@ bool CApplication::ExecuterCommande(std::uint32_t id) {
 
 bool CApplication::MettreAJourCommande(std::uint32_t id, EtatCommande& etat) {
     CDocVantrel* d = m_Frame ? m_Frame->GetDocument() : nullptr;
+    if (m_Impression && m_Impression->MettreAJour(id, d, etat)) return true;
+    if (id == cmd::Imprimer || id == cmd::Apercu) {
+        etat.actif = d != nullptr;
+        return true;
+    }
     switch (id) {
     case cmd::FichierNouveau:
     case cmd::FichierOuvrir:

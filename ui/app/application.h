@@ -20,6 +20,8 @@ class QPrinter;
 
 namespace vtr {
 
+class CCommandesImpression;
+
 class CHote;
 
 class CApplication : public CInterfaceModeleHote, public IApplicationFrame {
@@ -113,6 +115,7 @@ private:
     std::function<bool()> m_Ctrl;
     ChoisirFichier m_ChoisirFichier;
     std::unique_ptr<QPrinter> m_Imprimante;
+    std::unique_ptr<CCommandesImpression> m_Impression;
 };
 
 // The filters of the file dialogs from "description|pattern|..." pairs.
