@@ -153,6 +153,17 @@ template <class Doc> void preparer(Doc& d, vtr::CImpression& job, vtr::CSelectio
     job.Preparer(sel, m, 1);
 }
 
+// Page 0 of the job drawn through Qt into a PDF at 600 dpi, as printing does.
+void pagePdf(vtr::CImpression& job, const VtrMetriques& m) {
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&tampon);
+    pdf.setResolution(600);
+    QPainter p(&pdf);
+    vtr::SurfaceQt s(p, m);
+    job.ImprimerPage(0, s.table(), nullptr);
+}
+
 void BM_PageTableau511(benchmark::State& state) {
     static Tableau511 d;
     vtr::CImpression job(d.doc, nullptr, nullptr);
@@ -167,7 +178,6 @@ void BM_PageTableau511(benchmark::State& state) {
 }
 BENCHMARK(BM_PageTableau511)->Unit(benchmark::kMillisecond);
 
-// The same page through Qt into a PDF at 600 dpi, as printing does.
 void BM_PageTableau511Pdf(benchmark::State& state) {
     application();
     static Tableau511 d;
@@ -175,15 +185,8 @@ void BM_PageTableau511Pdf(benchmark::State& state) {
     vtr::CSelectionImpression sel;
     const VtrMetriques m = a4();
     preparer(d, job, sel, vtr::PAGE_TABLEAU, m);
-    for (auto _ : state) {
-        QBuffer tampon;
-        tampon.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&tampon);
-        pdf.setResolution(600);
-        QPainter p(&pdf);
-        vtr::SurfaceQt s(p, m);
-        job.ImprimerPage(0, s.table(), nullptr);
-    }
+    for (auto _ : state)
+        pagePdf(job, m);
 }
 BENCHMARK(BM_PageTableau511Pdf)->Unit(benchmark::kMillisecond);
 
@@ -245,15 +248,8 @@ void BM_PagePlanningPdf(benchmark::State& state) {
     vtr::CSelectionImpression sel;
     const VtrMetriques m = a4();
     preparer(d, job, sel, vtr::PAGE_PLANNING, m);
-    for (auto _ : state) {
-        QBuffer tampon;
-        tampon.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&tampon);
-        pdf.setResolution(600);
-        QPainter p(&pdf);
-        vtr::SurfaceQt s(p, m);
-        job.ImprimerPage(0, s.table(), nullptr);
-    }
+    for (auto _ : state)
+        pagePdf(job, m);
 }
 BENCHMARK(BM_PagePlanningPdf)->Unit(benchmark::kMillisecond);
 

@@ -322,6 +322,24 @@ TEST(Cups, TheDefaultQueuePrintsTheJobAsAPdf) {
     EXPECT_TRUE(t.contains("Tournoi CUPS essai")) << t.toStdString();
     EXPECT_TRUE(t.contains("Arnaud Jean") && t.contains("Total"));
     EXPECT_TRUE(t.contains("Page 2/2"));
+
+    // The queue goes away while the referee chooses: the job offers a PDF
+    // file instead of failing.
+    const QString serveur = qEnvironmentVariable("CUPS_SERVER");
+    QTemporaryDir dir;
+    travail.choisirPdf = [&](QWidget*) {
+        pdfDemande = true;
+        return dir.filePath("repli.pdf");
+    };
+    const auto choixAvant = travail.executer;
+    travail.executer = [&](QDialog& d) {
+        if (dynamic_cast<CDlgImprimer*>(&d))
+            QProcess::execute("lpadmin", {"-h", serveur, "-x", "VantrelPDF"});
+        return choixAvant(d);
+    };
+    ASSERT_TRUE(travail.Imprimer(nullptr, {}));
+    EXPECT_TRUE(pdfDemande);
+    EXPECT_TRUE(lirePdf(dir.filePath("repli.pdf")).contains("Arnaud Jean"));
 }
 
 } // namespace
