@@ -1,4 +1,4 @@
-// Saving and reading a tournament of 1,500 players, and the in-memory
+// Saving and reading a tournament of 1,500 players and 30 events, and the in-memory
 // snapshot of it that the undo history takes, beside a plain read of the
 // same file.
 
@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kJoueurs = 1500;
-constexpr int kEpreuves = 12;
+constexpr int kEpreuves = 30;
 
 IObjectFactory* Fabrique() {
     static IObjectFactory* f = [] {

@@ -170,6 +170,12 @@ void CTableau::DessinerBoite(const vtr::Surface& s, const CStyleTableau& style,
             const int largeur = cercle.droite - cercle.gauche;
             cercle = {cercle.gauche - largeur - 1, cercle.haut + 1, cercle.droite - largeur - 1,
                       cercle.bas + 1};
+        } else if (sousSortants && b % 2 == 0) {
+            // The upper box of a pair has the next round's name right of
+            // its lower half: the circle goes up against the middle instead.
+            const int monte = cercle.bas - (haut + H / 2 + 1);
+            cercle.haut -= monte;
+            cercle.bas -= monte;
         }
         s.stylo({VTR_STYLO_PLEIN, ConvertirEnPixelsX(&m, 1), style.m_ColTeteSerie});
         s.brosse({VTR_BROSSE_PLEINE, 0, 0xFFFFFF});

@@ -490,3 +490,99 @@ TEST_F(Generation, ReshufflingAnEditedDrawKeepsItsPlayers) {
 }
 
 } // namespace
+
+namespace {
+
+// What a generation decides, box by box: player, marks and entry number.
+std::string Empreinte(const CTableau& t) {
+    std::string s = std::to_string(t.GetNbColonnes()) + ":";
+    for (const std::int16_t e : t.m_Entrees)
+        s += std::to_string(e) + ",";
+    for (int i = 0; i < t.GetNbBoites(); ++i) {
+        const CBoite& b = *t.GetBoite(i);
+        s += ";" + std::to_string(b.m_Joueur) + "/" + std::to_string(b.m_Flags) + "/" +
+             std::to_string(b.m_NumeroEntree);
+    }
+    return s;
+}
+
+std::uint64_t Fnv(const std::string& s) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const unsigned char c : s)
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+} // namespace
+
+// A generator seed always gives the same draw: the places, seeds and marks
+// of these draws are those the program has always given them.
+TEST_F(Generation, AGeneratorSeedAlwaysGivesTheSameDraw) {
+    const char* echelle[] = {"0",  "1/6",  "4/6",  "15",   "15/1", "15/2", "15/4",
+                             "30", "30/1", "30/3", "30/5", "40",   "NC"};
+    struct Cas {
+        std::uint32_t graine;
+        int entrees, sortants, qualifies;
+        bool hautBas;
+        std::uint64_t empreinte;
+    };
+    const Cas cas[] = {
+        {1, 128, 32, 0, false, 14252925096615782228ull},
+        {2, 128, 32, 0, true, 10362564547433525876ull},
+        {3, 100, 32, 4, false, 4129102085380722801ull},
+        {4, 40, 1, 3, false, 14672547867875726930ull},
+        {5, 40, 1, 0, true, 10491197429298797129ull},
+        {6, 200, 8, 6, false, 9455207868837725250ull},
+        {7, 61, 5, 2, true, 14620095147692335143ull},
+        {8, 256, 1, 0, false, 9743290588445544343ull},
+        {9, 33, 16, 0, false, 6113555494104045155ull},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.graine << ", " << c.entrees << " entries, "
+                                        << c.sortants << " outgoing");
+        SetTdsHautBas(c.hautBas);
+        vtr::random().seed(c.graine);
+        classements.clear();
+        for (int j = 0; j < c.entrees - c.qualifies; ++j)
+            classements.push_back(Classement(
+                echelle[vtr::random().below(static_cast<int>(std::size(echelle)))]));
+        auto t = Creer(&types, TABLEAU_NORMAL, 0, c.sortants);
+        ASSERT_TRUE(Generer(*t, Liste(c.qualifies)));
+        const std::string e = Empreinte(*t);
+        EXPECT_EQ(Fnv(e), c.empreinte) << e;
+    }
+}
+
+// The same through the tournament: an event's qualifying draw with ranking
+// limits, then its main draw taking the qualifiers.
+TEST_F(Generation, AGeneratorSeedAlwaysGivesTheSameDrawsOfAnEvent) {
+    const char* echelle[] = {"0",  "1/6",  "4/6",  "15",   "15/1", "15/2", "15/4",
+                             "30", "30/1", "30/3", "30/5", "40",   "NC"};
+    vtr::random().seed(2);
+    CEpreuve ep(&types, 1);
+    ASSERT_TRUE(doc.AjouterEpreuve(0, ep));
+    for (int k = 0; k < 180; ++k) {
+        CJoueur j(&types, false);
+        j.m_Nom = "J" + std::to_string(k);
+        j.m_Classement->SetTexte(
+            echelle[vtr::random().below(static_cast<int>(std::size(echelle)))], 0);
+        ASSERT_EQ(doc.AjouterJoueur(k, j, nullptr, false), k);
+        doc.GetJoueur(k)->SetInscription(0, true);
+    }
+    CEpreuve& e = *doc.GetEpreuve(0);
+    for (const int sortants : {32, 1}) {
+        CTableau t(&types, static_cast<std::uint16_t>(10 + sortants));
+        t.SetType(TABLEAU_NORMAL);
+        t.Redimensionner(0, sortants, format, nullptr);
+        ASSERT_TRUE(e.AjouterTableau(e.GetNbTableaux(), t));
+    }
+    CTableau& q = *e.GetTableau(0);
+    CTableau& p = *e.GetTableau(1);
+    q.m_ClassementMin = Classement("NC");
+    q.m_ClassementMax = Classement("30/1");
+    p.m_ClassementMin = Classement("30");
+    ASSERT_EQ(q.Generer(doc, 0, format), 1);
+    ASSERT_EQ(p.Generer(doc, 0, format), 1);
+    EXPECT_EQ(Fnv(Empreinte(q)), 17440712326458878201ull) << Empreinte(q);
+    EXPECT_EQ(Fnv(Empreinte(p)), 4454683294106081729ull) << Empreinte(p);
+}

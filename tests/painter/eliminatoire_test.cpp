@@ -269,12 +269,13 @@ TEST_P(Eliminatoire, EntriesShowOrderNumbersInformationAndMarks) {
     // A re-entering player shows his number only with bit 0x1 of "bfJoueur".
     EXPECT_TRUE(Textes(s, "3").empty());
 
-    // The seed's circle starts right of the box, as high as wide.
+    // The seed's circle starts right of the box, as high as wide; the upper
+    // box of a pair has it above its middle, clear of the final's name.
     const auto* tete = Texte(s, "4");
     ASSERT_NE(tete, nullptr);
     const VtrRect c = tete->dessin.rectP;
     EXPECT_EQ(c.gauche, r.droite + 1 + Px);
-    EXPECT_EQ(c.haut, r.haut + H / 2 - 1);
+    EXPECT_EQ(c.bas, r.haut + H / 2 + 1);
     EXPECT_EQ(c.droite - c.gauche, c.bas - c.haut);
     EXPECT_EQ(tete->etat.couleurTexte, style.m_ColTeteSerie);
     const auto ellipses = Operations(s, GenreDessin::Ellipse);

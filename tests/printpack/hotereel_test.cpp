@@ -1,0 +1,201 @@
+// The pack loaded by the real host over a real French tennis tournament:
+// its menu items, the fee dialog typed by the referee, the payment check
+// in the messages window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <clocale>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "model/docvantrel.h"
+#include "model/echangeselection.h"
+#include "model/epreuve.h"
+#include "model/joueur.h"
+#include "model/valeurstype.h"
+#include "platform/inifile.h"
+#include "platform/tempdir.h"
+#include "shell/documentmodele.h"
+#include "shell/fenetrehote.h"
+#include "shell/hote.h"
+#include "shell/interfacemodelehote.h"
+#include "tests/common/fuitesqt.h"
+#include "tests/printpack/application.h"
+
+using namespace vtr;
+
+namespace {
+
+struct Interface : CInterfaceModeleHote {
+    Interface(CHote& h, std::string ini) : CInterfaceModeleHote(h), m_Ini(std::move(ini)) {}
+    std::string GetCheminParametres() const override { return m_Ini; }
+    int GetNbDocuments() const override { return 1; }
+    CDocVantrel* GetDocument(int n) const override { return n == 0 ? m_Doc : nullptr; }
+    std::string m_Ini;
+    CDocVantrel* m_Doc = nullptr;
+};
+
+struct Fenetre : IFenetreHote {
+    VtrFenetre* GetFenetre() override { return nullptr; }
+    bool AjouterMenu(int position, const std::string* texte, std::uint16_t) override {
+        positions.push_back(position);
+        textes.push_back(texte ? *texte : std::string());
+        return true;
+    }
+    bool GetSelection(VtrDocument, ValeursSelection& s) override {
+        s = selection;
+        return true;
+    }
+    void SetSelection(VtrDocument, const SelectionLue&, std::uint16_t) override {}
+    std::optional<int> GetLigneListe(VtrDocument, int) override { return std::nullopt; }
+    ValeursSelection selection;
+    std::vector<int> positions;
+    std::vector<std::string> textes;
+};
+
+class HoteReel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("VTR_PROGRAM_DIR", dossier.path().c_str(), 1);
+        namespace fs = std::filesystem;
+        fs::copy_file(VTR_TYPESFR_SO, dossier.filePath("VtrTypesFr32.so"));
+        fs::copy_file(VTR_PRINTPACK_SO, dossier.filePath("VtrPrintPack32.so"));
+        // The French type reads its age categories beside it.
+        fs::copy_file(std::string(VTR_SOURCE) + "/types/vtrParam.ini",
+                      dossier.filePath("vtrParam.ini"));
+        ASSERT_TRUE(hote.ChercherExtensions());
+        hote.SetFenetre(&fenetre);
+        doc = std::make_unique<CDocVantrel>();
+        interface.m_Doc = doc.get();
+        ASSERT_EQ(doc->GetNomType(), "FFT");
+        modele = std::make_unique<CDocumentModele>(*doc, hote);
+        hote.Appels().InitialiserExtensions(*modele);
+    }
+    void TearDown() override {
+        modele.reset();
+        doc.reset();
+        ::unsetenv("VTR_PROGRAM_DIR");
+    }
+
+    std::uint32_t Commande(std::string_view texte) {
+        for (const ElementMenu& e : hote.Menus().GetElements())
+            if (e.texte == texte) return e.commande;
+        return 0;
+    }
+    std::vector<std::string> Lignes() const {
+        std::vector<std::string> t;
+        for (int i = 0; i < doc->GetMessages().GetNbLignes(); ++i)
+            t.push_back(doc->GetMessages().GetLigne(i)->m_Texte);
+        return t;
+    }
+    void Epreuve(std::uint32_t consolation = 0) {
+        CEpreuve e(doc->GetTypes(), static_cast<std::uint16_t>(100 + doc->GetNbEpreuves()));
+        e.m_Consolation = consolation;
+        ASSERT_TRUE(doc->AjouterEpreuve(doc->GetNbEpreuves(), e));
+    }
+    void Joueur(const char* nom, std::uint32_t epreuves, std::int32_t especes,
+                std::int32_t cheque, const char* naissance = "") {
+        CJoueur j(doc->GetTypes(), false);
+        j.m_Nom.Set(nom);
+        j.m_Prenom.Set("Jean");
+        j.m_Naissance.SetTexte(naissance);
+        const int i = doc->AjouterJoueur(doc->GetNbJoueurs(), j, nullptr, false, false);
+        ASSERT_GE(i, 0);
+        doc->GetJoueur(i)->m_Inscriptions = epreuves;
+        doc->GetJoueur(i)->m_Especes.SetCentimes(especes);
+        doc->GetJoueur(i)->m_Cheque.SetCentimes(cheque);
+    }
+
+    vtr::TempDir dossier{"vtrpackhote"};
+    CHote hote{dossier.path(), dossier.filePath("Vantrel")};
+    Interface interface{hote, std::string(VTR_SOURCE) + "/types/vtrParam.ini"};
+    CInterfaceModeleFixee installe{interface};
+    Fenetre fenetre;
+    std::unique_ptr<CDocVantrel> doc;
+    std::unique_ptr<CDocumentModele> modele;
+};
+
+} // namespace
+
+TEST_F(HoteReel, FeesTypedUnderAFrenchLocaleAndThePaymentCheck) {
+    QApplication& app = Application();
+    const std::string avant = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "fr_FR.UTF-8"), nullptr);
+    // The help item and, on this host, the tools items.
+    EXPECT_EQ(fenetre.textes.size(), 4u);
+    const std::uint32_t engagements = Commande("&Engagements ...");
+    const std::uint32_t verification = Commande("&V\xE9rification r\xE8glements");
+    ASSERT_NE(engagements, 0u);
+    ASSERT_NE(verification, 0u);
+    fenetre.selection.vues = VUE_JOUEURS;
+    EXPECT_TRUE(hote.Appels().IsMenuActif(*modele, engagements));
+
+    Epreuve();
+    Epreuve();
+    Epreuve(1);
+    // A tournament without dates; adults: one born long ago, one without a
+    // birth date; a young player of 12.
+    Joueur("ADULTE", 0b001, 1250, 0, "01/01/1980");
+    Joueur("SANSDATE", 0b011, 0, 2000);
+    Joueur("TROP", 0b001, 2000, 0);
+    Joueur("JEUNE", 0b101, 500, 0, "01/06/2014");
+
+    // The referee types the adults' fees in the dialog.
+    bool vu = false;
+    QTimer::singleShot(0, &app, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        auto* un = d->findChild<QLineEdit*>("1054");
+        auto* deux = d->findChild<QLineEdit*>("1055");
+        ASSERT_TRUE(un && deux);
+        QTest::keyClicks(un, "12,50");
+        QTest::sendKeyEvent(QTest::Click, un, Qt::Key_unknown, QString::fromUtf8("€"),
+                            Qt::NoModifier);
+        EXPECT_EQ(un->text(), QString::fromUtf8("12,50€"));
+        QTest::keyClicks(deux, QString::fromUtf8("2O"));
+        QTest::mouseClick(d->findChild<QPushButton*>("IDOK"), Qt::LeftButton);
+    });
+    hote.Appels().AppelerMenu(*modele, engagements);
+    ASSERT_TRUE(vu);
+    vtr::IniFile ini(dossier.filePath("vantrel.ini"));
+    EXPECT_EQ(ini.getString("VtrPrintPack32", "T00000000-00000000"),
+              "0;0;0;0;1250;2000;0;0;0;0;0;0;");
+
+    // The young player's fee for two counted entries is not set: told
+    // once; nothing else.
+    hote.Appels().AppelerMenu(*modele, verification);
+    std::vector<std::string> l = Lignes();
+    ASSERT_FALSE(l.empty());
+    const auto n = std::count_if(l.begin(), l.end(), [](const std::string& s) {
+        return s.find("de 1 inscription(s) pour les jeunes") != std::string::npos;
+    });
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(std::count_if(l.begin(), l.end(),
+                            [](const std::string& s) { return s.find("Adulte") == 0; }),
+              0);
+
+    // With the young fee set: the payments too high and too low.
+    ini.setString("VtrPrintPack32", "T00000000-00000000", "600;0;0;0;1250;2000;0;0;0;0;0;0;");
+
+    hote.Appels().AppelerMenu(*modele, verification);
+    l = Lignes();
+    // The host names the player after the line.
+    EXPECT_NE(std::find(l.begin(), l.end(),
+                        "Adulte 1 inscription   - R\xE8glement total de 20.00 euros trop important"
+                        " (TROP Jean)"),
+              l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(),
+                        "Jeune 1 inscription   - R\xE8glement total de 5.00 euros insuffisant"
+                        " (JEUNE Jean)"),
+              l.end());
+    EXPECT_EQ(std::find_if(l.begin(), l.end(),
+                           [](const std::string& s) { return s.find("ADULTE") != std::string::npos; }),
+              l.end());
+    std::setlocale(LC_ALL, avant.c_str());
+}
