@@ -7,8 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QUrl>
 #include <sys/stat.h>
 
@@ -287,12 +285,6 @@ bool CApplication::ExecuterCommande(std::uint32_t id) {
     case cmd::FichierFermer: Fermer(); return true;
     case cmd::FichierEnregistrer: Enregistrer(d, false); return true;
     case cmd::FichierEnregistrerSous: Enregistrer(d, true); return true;
-    case cmd::ConfigurationImpression: {
-        if (!m_Imprimante) m_Imprimante = std::make_unique<QPrinter>();
-        QPrintDialog dialogue(m_Imprimante.get(), m_Frame.get());
-        dialogue.exec();
-        return true;
-    }
     case cmd::Importer: Importer(); return true;
     case cmd::Exporter: Exporter(); return true;
     case cmd::Extensions:

@@ -16,7 +16,6 @@
 #include "ui/frame/fabriquevues.h"
 #include "ui/frame/frametennis.h"
 
-class QPrinter;
 
 namespace vtr {
 
@@ -114,7 +113,6 @@ private:
     std::vector<std::string> m_Recents;
     std::function<bool()> m_Ctrl;
     ChoisirFichier m_ChoisirFichier;
-    std::unique_ptr<QPrinter> m_Imprimante;
     std::unique_ptr<CCommandesImpression> m_Impression;
 };
 

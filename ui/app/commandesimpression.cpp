@@ -1,9 +1,13 @@
 #include "ui/app/commandesimpression.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include "model/docvantrel.h"
 #include "model/fichierini.h"
 #include "shell/documentmodele.h"
 #include "shell/hote.h"
+#include "shell/sortieimpression.h"
 #include "ui/dialogs/travailimpression.h"
 #include "ui/frame/commandes.h"
 #include "ui/frame/frametennis.h"
@@ -44,8 +48,23 @@ SelectionCadre LireSelectionCadre(const CFrameTennis& frame, const CDocVantrel& 
 CCommandesImpression::CCommandesImpression(CHote& hote, std::string cheminParametres)
     : m_Hote(hote), m_CheminParametres(std::move(cheminParametres)) {}
 
+CCommandesImpression::~CCommandesImpression() = default;
+
+void CCommandesImpression::Configurer(QWidget* parent) {
+    if (!m_Reglages) {
+        m_Reglages = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!ImprimanteParDefaut(*m_Reglages)) m_Reglages->setOutputFormat(QPrinter::PdfFormat);
+    }
+    QPrintDialog dialogue(m_Reglages.get(), parent);
+    dialogue.exec();
+}
+
 bool CCommandesImpression::Executer(std::uint32_t id, CFrameTennis* frame, CDocVantrel* document,
                                     std::vector<int> lignesListe) {
+    if (id == cmd::ConfigurationImpression) {
+        Configurer(frame);
+        return true;
+    }
     if (id != cmd::Imprimer && id != cmd::Apercu) return false;
     if (!frame || !document || m_EnCours) return true;
     CDocumentModele hote(*document, m_Hote);
@@ -55,6 +74,7 @@ bool CCommandesImpression::Executer(std::uint32_t id, CFrameTennis* frame, CDocV
         m_EnCours = e;
         frame->SetImpressionEnCours(e);
     };
+    travail.reglages = m_Reglages.get();
     const SelectionCadre cadre = LireSelectionCadre(*frame, *document, std::move(lignesListe));
     if (id == cmd::Imprimer) travail.Imprimer(frame, cadre);
     else travail.Apercu(frame, cadre);
@@ -63,6 +83,10 @@ bool CCommandesImpression::Executer(std::uint32_t id, CFrameTennis* frame, CDocV
 
 bool CCommandesImpression::MettreAJour(std::uint32_t id, CDocVantrel* document,
                                        EtatCommande& etat) const {
+    if (id == cmd::ConfigurationImpression) {
+        etat.actif = !m_EnCours;
+        return true;
+    }
     if (id != cmd::Imprimer && id != cmd::Apercu) return false;
     etat.actif = document != nullptr && !m_EnCours;
     return true;
