@@ -10,8 +10,8 @@
 #include <string>
 
 #include "model/fichierini.h"
-#include "painter/peintretableau.h"
 #include "model/unites.h"
+#include "painter/peintretableau.h"
 #include "plugin-sdk/surfaceenregistree.h"
 #include "shell/surfaceqt.h"
 #include "tests/painter/typespeintre.h"

@@ -4,18 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "model/docvantrel.h"
-#include "model/interfacemodele.h"
-#include "platform/paths.h"
-#include "platform/tempdir.h"
-#include "shell/documentmodele.h"
-#include "shell/hote.h"
-#include "shell/interfacemodelehote.h"
+#include "bench/programmefft.h"
 
 namespace {
 
@@ -25,26 +16,8 @@ constexpr int kEpreuves = 30;
 const char* const kClassements[] = {"NC",   "40",   "30/5", "30/3", "30/1", "30",
                                     "15/5", "15/3", "15/1", "15",   "5/6",  "N40"};
 
-struct Programme {
-    vtr::TempDir dossier{"vtrbenchregles"};
-    std::unique_ptr<vtr::CHote> hote;
-    std::unique_ptr<vtr::CInterfaceModeleHote> interface;
-    std::unique_ptr<CInterfaceModeleFixee> installe;
-    std::unique_ptr<CDocVantrel> doc;
-    std::unique_ptr<vtr::CDocumentModele> modele;
-
-    Programme() {
-        std::filesystem::copy_file(VTR_TYPES_FR_SO, dossier.filePath("VtrTypesFr32.so"));
-        static const int ici = 0;
-        hote = std::make_unique<vtr::CHote>(dossier.path(), vtr::modulePath(&ici));
-        interface = std::make_unique<vtr::CInterfaceModeleHote>(*hote);
-        installe = std::make_unique<CInterfaceModeleFixee>(*interface);
-        if (!hote->ChercherExtensions()) std::abort();
-        doc = std::make_unique<CDocVantrel>();
-        if (!doc->ChargerType("FFT", 2)) std::abort();
-        modele = std::make_unique<vtr::CDocumentModele>(*doc, *hote);
-        Remplir(*doc);
-    }
+struct Programme : ProgrammeFft {
+    Programme() { Remplir(*doc); }
 
     // Per event a group of 6, a qualifying draw of 64 entries with 4
     // outgoing places and a final draw of 16, their matches played on

@@ -145,7 +145,10 @@ TEST_P(Contrat, OnlyTheEntryPointsAreExported) {
     if (fin != 0 && exportes.empty()) GTEST_SKIP() << "nm is not available";
     exportes.erase("_init");
     exportes.erase("_fini");
-    EXPECT_EQ(exportes, (std::set<std::string>{"GetObjectFactory", "VtrRessource"}));
+    // The French individual library also prints the federation's sheets.
+    std::set<std::string> attendus{"GetObjectFactory", "VtrRessource"};
+    if (std::string(GetParam().nom) == "VtrTypesFr32") attendus.insert("Print");
+    EXPECT_EQ(exportes, attendus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bibliotheques, Contrat, ::testing::ValuesIn(kBibliotheques),

@@ -18,6 +18,7 @@ Tournoi::Tournoi(const std::string& type)
     m_Dossier.copierFichier(VTR_TYPES_FR_SO, "VtrTypesFr32.so");
     m_Dossier.copierFichier(VTR_TYPES_FRTEAM_SO, "VtrTypesFrTeam32.so");
     m_Dossier.copierFichier(VTR_TYPES_CH_SO, "VtrTypesCh32.so");
+    m_Dossier.copierFichier(VTR_PARAMETRES_TYPES, "vtrParam.ini");
     EXPECT_TRUE(m_Hote.ChercherExtensions());
     m_Doc = std::make_unique<CDocVantrel>();
     const std::uint8_t version = type == "FFT" ? 2 : 1;

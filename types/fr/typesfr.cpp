@@ -10,6 +10,7 @@
 #include "types/common/ligue.h"
 #include "types/common/tennis.h"
 #include "types/common/verifregles.h"
+#include "types/fr/bibliothequefft.h"
 
 namespace {
 
@@ -40,5 +41,9 @@ VTR_RESULT creer(IObjectFactory** out) noexcept {
 }
 
 } // namespace
+
+vtrtypes::Bibliotheque& vtrtypes::bibliothequeFft() {
+    return bibliotheque;
+}
 
 VTR_DEFINE_GET_OBJECT_FACTORY(creer)
