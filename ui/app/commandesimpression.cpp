@@ -75,6 +75,8 @@ bool CCommandesImpression::Executer(std::uint32_t id, CFrameTennis* frame, CDocV
         frame->SetImpressionEnCours(e);
     };
     travail.reglages = m_Reglages.get();
+    // The dialog's own help page.
+    travail.aide = [frame](QWidget*) { frame->WinHelp(0x20000 + 222); };
     const SelectionCadre cadre = LireSelectionCadre(*frame, *document, std::move(lignesListe));
     if (id == cmd::Imprimer) travail.Imprimer(frame, cadre);
     else travail.Apercu(frame, cadre);
