@@ -92,6 +92,9 @@ bool CCommandeBoite::Executer() {
     Montrer(SELECTION_TABLEAU, m_Epreuve, m_Tableau, m_IndexBoite);
     if (!Verifier(*tableau)) return false;
     m_Etat.Sauver(m_Document, m_Epreuve);
+    for (const auto& [b, note] : m_Signalements)
+        m_Document.SignalerDeprogrammation({m_Epreuve, m_Tableau, static_cast<std::int16_t>(b)},
+                                           note);
     if (!Appliquer(*tableau)) {
         m_Etat.Echanger(m_Document, m_Epreuve, 0);
         m_Etat.Oublier();

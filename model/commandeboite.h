@@ -7,6 +7,8 @@
 // an incoming qualifier hides, a group's ranks.
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/boite.h"
 #include "model/commande.h"
@@ -47,6 +49,11 @@ public:
     bool Annuler() override;
     bool Refaire() override;
 
+    // A player leaves box b of the draw: once the edit is accepted, and
+    // before it is applied, the unplanning of b's match is told (a line,
+    // and with note the match's note, which undo takes back with the edit).
+    void SignalerDeprogrammation(int b, bool note = true) { m_Signalements.push_back({b, note}); }
+
 private:
     bool Verifier(CTableau& tableau);
     bool Appliquer(CTableau& tableau);
@@ -59,5 +66,6 @@ private:
     // The box given; null until needed.
     std::unique_ptr<CBoite> m_Boite;
     std::int16_t m_Seconde = -1;
+    std::vector<std::pair<int, bool>> m_Signalements;
     CSauvegardeTableaux m_Etat;
 };

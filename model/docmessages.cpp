@@ -283,7 +283,7 @@ void AjouterNote(CBoite& boite, std::string_view texte) {
 
 } // namespace
 
-void CDocVantrel::SignalerDeprogrammation(const ReferenceBoite& reference) {
+void CDocVantrel::SignalerDeprogrammation(const ReferenceBoite& reference, bool note) {
     CTableau* tableau = GetTableau(reference.m_Epreuve, reference.m_Tableau);
     const int b = reference.m_Boite;
     if (!tableau || tableau->IsPoule() || !tableau->IsBoiteValide(b)) return;
@@ -296,6 +296,7 @@ void CDocVantrel::SignalerDeprogrammation(const ReferenceBoite& reference) {
     const std::string texte = ChargerChaineFormat1(IDS_MATCH_DEPROGRAMME, horaire);
     const int joueur = tableau->GetBoite(b)->m_Joueur;
     AfficherMessage(texte, joueur, reference.m_Epreuve, reference.m_Tableau, b, POSITION_DOCUMENT);
+    if (!note) return;
     AjouterNote(match, texte);
     if (GetJoueur(joueur)) match.m_Note += " " + TexteJoueur(joueur, CHAMP_NOM | CHAMP_INITIALE);
 }

@@ -222,8 +222,9 @@ public:
     void AfficherCommentaires(int epreuve, int tableau);
 
     // Notes on moved matches, called before the planning changes.
-    // A player leaves a planned match for which its side was told.
-    void SignalerDeprogrammation(const ReferenceBoite& boite);
+    // A player leaves a planned match for which its side was told: a line,
+    // and with note the same text in the match's note.
+    void SignalerDeprogrammation(const ReferenceBoite& boite, bool note = true);
     // A planned match gets another date or time.
     void SignalerChangementHoraire(const ReferenceBoite& boite, const CDate& date,
                                    const CHeure& heure);

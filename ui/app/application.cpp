@@ -30,6 +30,8 @@
 #include "ui/app/boites.h"
 #include "ui/app/typefichier.h"
 #include "ui/frame/commandes.h"
+#include "ui/views/mimevantrel.h"
+#include "ui/views/wndlog.h"
 
 namespace vtr {
 namespace {
@@ -47,11 +49,7 @@ bool Existe(const std::string& chemin) {
     return ::stat(chemin.c_str(), &s) == 0 && S_ISREG(s.st_mode);
 }
 
-// What the clipboard's formats are called between programs.
-QString TypeMime(std::string_view format) {
-    QString f = QString::fromLatin1(format.data(), static_cast<int>(format.size())).toLower();
-    return QStringLiteral("application/x-vantrel-") + f;
-}
+using vues::TypeMime;
 
 // The language library's strings for the model's table.
 PFN_VtrRessource g_LangueChaines = nullptr;
@@ -559,6 +557,15 @@ std::vector<int> CApplication::GetJoueursAffiches(const CDocVantrel& document) c
         return IInterfaceModele::GetJoueursAffiches(document);
     // The list's own rows once it is built; the stand-in lists everyone.
     return IInterfaceModele::GetJoueursAffiches(document);
+}
+
+void CApplication::MessagesModifies(CDocVantrel& document) {
+    vues::SynchroniserMessages(document, m_Frame.get());
+}
+
+void CApplication::DocumentDetruit(const CDocVantrel& document) {
+    vues::DetruireFenetreMessages(document);
+    CInterfaceModeleHote::DocumentDetruit(document);
 }
 
 void CApplication::ViderPressePapiersBoite() {

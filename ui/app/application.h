@@ -87,6 +87,9 @@ public:
                              bool vider) override;
     bool LirePressePapiers(std::string_view format, std::vector<std::uint8_t>& octets) override;
     void AjouterDocumentRecent(const std::string& chemin) override;
+    // Each tournament's messages window follows its lines.
+    void MessagesModifies(CDocVantrel& document) override;
+    void DocumentDetruit(const CDocVantrel& document) override;
 
 private:
     // The template's opening of a file or (empty path) of a new tournament.
