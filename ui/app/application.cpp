@@ -1,5 +1,4 @@
 #include "ui/app/application.h"
-#include "ui/app/commandesimpression.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +28,9 @@
 #include "ui/app/apropos.h"
 #include "ui/app/boites.h"
 #include "ui/app/typefichier.h"
+#include "model/echangeselection.h"
+#include "model/fichierini.h"
+#include "ui/dialogs/travailimpression.h"
 #include "ui/frame/commandes.h"
 #include "ui/views/mimevantrel.h"
 #include "ui/views/wndlog.h"
@@ -67,6 +69,34 @@ QStringList FiltresQt(const std::string& paires) {
         filtres << f;
     }
     return filtres;
+}
+
+// A tournament's print job with the host's view of it.
+struct CApplication::Impression {
+    CDocumentModele hote;
+    CTravailImpression travail;
+    Impression(CDocVantrel& d, CHote& h, CFichierIni& ini)
+        : hote(d, h), travail(d, ini, h.Listes(), &h.Appels(), &hote) {}
+};
+
+CTravailImpression& CApplication::Travail(CDocVantrel& d) {
+    // Jobs of closed tournaments go.
+    for (auto it = m_Impressions.begin(); it != m_Impressions.end();)
+        it = m_Modele.GetPosition(it->first) < 0 ? m_Impressions.erase(it) : std::next(it);
+    std::unique_ptr<Impression>& i = m_Impressions[&d];
+    if (!i) {
+        if (!m_IniImpression) m_IniImpression = std::make_unique<CFichierIni>(m_CheminParametres);
+        i = std::make_unique<Impression>(d, m_Hote, *m_IniImpression);
+        i->travail.enCours = [this](bool enCours) {
+            if (m_Frame) m_Frame->SetImpressionEnCours(enCours);
+        };
+        // The print dialog's own help page.
+        i->travail.aide = [this](QWidget*) {
+            if (m_Frame) m_Frame->WinHelp(0x20000 + 222);
+        };
+        if (m_PreparerTravail) m_PreparerTravail(i->travail);
+    }
+    return i->travail;
 }
 
 CApplication::CApplication(CHote& hote, std::string cheminParametres)
@@ -141,7 +171,8 @@ void CApplication::ExitInstance() {
         m_Frame->hide();
         m_Hote.SetFenetre(nullptr);
     }
-    // The views go before the tournaments they show.
+    // The views and print jobs go before the tournaments they show.
+    m_Impressions.clear();
     m_Frame.reset();
     SetDocumentActif(nullptr);
     m_Modele.FermerTout();
@@ -236,6 +267,21 @@ CDocVantrel* CApplication::Annoncer(std::unique_ptr<CDocVantrel> document,
         for (const EntreeType* t : EntreesMenuTypes(m_Hote.Listes())) noms.push_back(t->nom);
         m_Frame->ConstruireMenuTypes(
             noms, IniFile(m_CheminParametres).getString("Settings", "Types"));
+        // The general extensions add their items now that the menus exist.
+        m_Hote.SetFenetre(&m_FenetrePlugins);
+        {
+            CDocumentModele doc(*d, m_Hote);
+            m_Hote.Appels().InitialiserExtensions(doc);
+        }
+        // Their help texts show in the status bar.
+        for (const ElementMenu& e : m_Hote.Menus().GetElements())
+            if (QAction* a = m_Frame->Registre().Action(e.commande))
+                a->setStatusTip(depuis1252(e.aide));
+        // What the scan left aside, and why.
+        for (const RefusExtension& r : m_Hote.Listes().GetRefus()) {
+            d->AfficherMessageId(2020, -1, -1, -1, -1, POSITION_DOCUMENT);
+            d->AfficherMessage(r.chemin + " : " + r.raison, -1, -1, -1, -1, POSITION_DOCUMENT);
+        }
         m_Frame->show();
         return d;
     }
@@ -274,15 +320,31 @@ bool CApplication::TraiterRequete(const QString& requete) {
 
 bool CApplication::ExecuterCommande(std::uint32_t id) {
     CDocVantrel* d = m_Frame ? m_Frame->GetDocument() : nullptr;
-    if (!m_Impression) m_Impression = std::make_unique<CCommandesImpression>(m_Hote, m_CheminParametres);
-    if (m_Impression->Executer(id, m_Frame.get(), d, d ? GetJoueursAffiches(*d) : std::vector<int>{}))
-        return true;
     switch (id) {
     case cmd::FichierNouveau: NouveauDocument(); return true;
     case cmd::FichierOuvrir: Ouvrir(); return true;
     case cmd::FichierFermer: Fermer(); return true;
     case cmd::FichierEnregistrer: Enregistrer(d, false); return true;
     case cmd::FichierEnregistrerSous: Enregistrer(d, true); return true;
+    case cmd::ConfigurationImpression:
+        if (d) Travail(*d).ConfigurerImpression(m_Frame.get());
+        return true;
+    case cmd::Imprimer:
+    case cmd::Apercu:
+        if (d) {
+            // The job prints what the panes show.
+            SelectionCadre cadre;
+            ValeursSelection v;
+            if (m_FenetrePlugins.GetSelection(m_Hote.Jetons().Enregistrer(d), v))
+                RemplirSelection(&cadre.selection, v);
+            cadre.lignesListe = GetJoueursAffiches(*d);
+            CTravailImpression& t = Travail(*d);
+            if (id == cmd::Imprimer)
+                t.Imprimer(m_Frame.get(), cadre);
+            else
+                t.Apercu(m_Frame.get(), cadre);
+        }
+        return true;
     case cmd::Importer: Importer(); return true;
     case cmd::Exporter: Exporter(); return true;
     case cmd::Extensions:
@@ -320,6 +382,13 @@ bool CApplication::ExecuterCommande(std::uint32_t id) {
         if (n < m_Recents.size()) OpenDocumentFile(m_Recents[n]);
         return true;
     }
+    if (id >= cmd::PremierMenuExtension && id <= cmd::DernierMenuExtension) {
+        if (!d || !m_Hote.Menus().Get(id)) return false;
+        CDocumentModele doc(*d, m_Hote);
+        m_Hote.Appels().AppelerMenu(doc, id);
+        MettreAJourVues(*d, 0);
+        return true;
+    }
     if (id >= cmd::PremierType && id <= cmd::DernierType) {
         const int n = static_cast<int>(id - cmd::PremierType);
         if (m_Frame) m_Frame->CocherType(n);
@@ -332,22 +401,23 @@ bool CApplication::ExecuterCommande(std::uint32_t id) {
 
 bool CApplication::MettreAJourCommande(std::uint32_t id, EtatCommande& etat) {
     CDocVantrel* d = m_Frame ? m_Frame->GetDocument() : nullptr;
-    if (m_Impression && m_Impression->MettreAJour(id, d, etat)) return true;
-    if (id == cmd::Imprimer || id == cmd::Apercu) {
-        etat.actif = d != nullptr;
-        return true;
-    }
     switch (id) {
     case cmd::FichierNouveau:
     case cmd::FichierOuvrir:
     case cmd::FichierEnregistrerSous:
-    case cmd::ConfigurationImpression:
     case cmd::Importer:
     case cmd::Extensions:
     case cmd::APropos:
     case cmd::Quitter:
     case cmd::Redessiner: return true;
-    case cmd::FichierEnregistrer: etat.actif = d != nullptr; return true;
+    case cmd::FichierEnregistrer:
+    case cmd::ConfigurationImpression: etat.actif = d != nullptr; return true;
+    case cmd::Imprimer:
+    case cmd::Apercu: {
+        const auto it = m_Impressions.find(d);
+        etat.actif = d && (it == m_Impressions.end() || !it->second->travail.IsEnCours());
+        return true;
+    }
     case cmd::FichierFermer: etat.actif = m_Modele.GetNbDocuments() >= 2; return true;
     case cmd::Exporter:
         etat.actif = d && !m_Hote.Listes().GetExports().empty() &&
@@ -367,6 +437,12 @@ bool CApplication::MettreAJourCommande(std::uint32_t id, EtatCommande& etat) {
             etat.texte = "&" + std::to_string(n + 1) + " " + NomFichier(m_Recents[n]);
         else if (n == 0)
             etat.texte = TexteSansTouche(m_Frame ? m_Frame->Registre().GetTexteMenu(id) : "");
+        return true;
+    }
+    if (id >= cmd::PremierMenuExtension && id <= cmd::DernierMenuExtension) {
+        if (!d || !m_Hote.Menus().Get(id)) return false;
+        CDocumentModele doc(*d, m_Hote);
+        etat.actif = m_Hote.Appels().IsMenuActif(doc, id);
         return true;
     }
     if (id >= cmd::PremierType && id <= cmd::DernierType) {

@@ -207,4 +207,13 @@ bool CTravailImpression::Apercu(QWidget* parent, const SelectionCadre& cadre) {
     return true;
 }
 
+void CTravailImpression::ConfigurerImpression(QWidget* parent) {
+    if (!m_Reglages) {
+        m_Reglages = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!ImprimanteParDefaut(*m_Reglages)) m_Reglages->setOutputFormat(QPrinter::PdfFormat);
+    }
+    QPrintDialog dialogue(m_Reglages.get(), parent);
+    if (executer(dialogue) == QDialog::Accepted) reglages = m_Reglages.get();
+}
+
 } // namespace vtr

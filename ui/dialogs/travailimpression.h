@@ -30,6 +30,9 @@ public:
     // The commands; false when nothing was printed or shown.
     bool Imprimer(QWidget* parent, const SelectionCadre& cadre);
     bool Apercu(QWidget* parent, const SelectionCadre& cadre);
+    // The printer's own set-up dialog: the printer and page chosen serve
+    // the jobs that follow.
+    void ConfigurerImpression(QWidget* parent);
 
     // A job is being prepared, printed or previewed.
     bool IsEnCours() const { return m_EnCours; }
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<CSelectionImpression> m_Selection;
     std::unique_ptr<CSelectionImpression> m_Gardee;
     QString m_Destination;
+    std::unique_ptr<QPrinter> m_Reglages;
     bool m_EnCours = false;
 };
 
