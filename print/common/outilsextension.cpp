@@ -65,6 +65,32 @@ std::int32_t Echelle(std::int32_t v, std::int32_t num, std::int32_t den) {
 
 } // namespace
 
+std::int32_t ConvertirEnPixelsX(const VtrMetriques& m, std::int32_t d) {
+    return Echelle(d, m.dpiX, 254);
+}
+std::int32_t ConvertirEnPixelsY(const VtrMetriques& m, std::int32_t d) {
+    return Echelle(d, m.dpiY, 254);
+}
+
+VtrMetriques MetriquesPage(const DllImpression& r) {
+    const bool dessin = r.phase == IMP_IMPRIMER || r.phase == IMP_APERCU;
+    VtrSurface* ordre[2] = {dessin ? r.sortie : r.attributs, dessin ? r.attributs : r.sortie};
+    for (VtrSurface* s : ordre) {
+        if (!s) continue;
+        const VtrMetriques m = Metriques(s);
+        if (m.largeur > 0 && m.hauteur > 0 && m.dpiX > 0 && m.dpiY > 0) return m;
+    }
+    VtrMetriques a4;
+    a4.dpiX = a4.dpiY = 254;
+    a4.papier = 1;
+    a4.largeurPapier = 2100;
+    a4.hauteurPapier = 2970;
+    a4.margeGauche = a4.margeHaut = 50;
+    a4.largeur = 2000;
+    a4.hauteur = 2870;
+    return a4;
+}
+
 std::int32_t ConvertirEnPixelsX(VtrSurface* s, std::int32_t d) {
     return s ? Echelle(d, Metriques(s).dpiX, 254) : d;
 }

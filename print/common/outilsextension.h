@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "plugin-sdk/fonctionshote.h"
+#include "plugin-sdk/metriques.h"
+
 struct VtrSurface;
 
 namespace vtr::extension {
@@ -28,6 +31,15 @@ std::int32_t ConvertirEnPixelsY(VtrSurface* surface, std::int32_t dixiemes);
 // And back.
 std::int32_t ConvertirEnDixiemesX(VtrSurface* surface, std::int32_t pixels);
 std::int32_t ConvertirEnDixiemesY(VtrSurface* surface, std::int32_t pixels);
+
+// The same on known metrics.
+std::int32_t ConvertirEnPixelsX(const VtrMetriques& m, std::int32_t dixiemes);
+std::int32_t ConvertirEnPixelsY(const VtrMetriques& m, std::int32_t dixiemes);
+
+// The metrics a print plug-in lays a page out on: the output surface's
+// while drawing (it has the page's own orientation), the printer's while
+// counting; an A4 sheet at 254 dpi when the host gives neither.
+VtrMetriques MetriquesPage(const DllImpression& r);
 
 // The full path of the library this helper is linked into (empty when the
 // loader cannot tell).

@@ -83,16 +83,15 @@ void Compter(VtrDocument doc, FonctionsHote* hote, DllImpression* r) {
 
 class Carte {
 public:
-    Carte(VtrSurface* ref, VtrSurface* sortie, int r, int c) : ref_(ref), s_(sortie) {
-        const VtrMetriques m = vtr::Surface(ref).metriques();
+    Carte(const VtrMetriques& m, VtrSurface* sortie, int r, int c) : m_(m), s_(sortie) {
         dpiY_ = m.dpiY > 0 ? m.dpiY : 96;
         const int W = m.largeur, H = m.hauteur;
         L = c * (W / 2 + Px(20));
         R = W / 2 + L - Px(20);
         T = r * (H / 2 + 2 * Py(20));
     }
-    int Px(int d) const { return ConvertirEnPixelsX(ref_, d); }
-    int Py(int d) const { return ConvertirEnPixelsY(ref_, d); }
+    int Px(int d) const { return ConvertirEnPixelsX(m_, d); }
+    int Py(int d) const { return ConvertirEnPixelsY(m_, d); }
     void Police(int points, bool gras = false) {
         s_.police(vtr::police("", -vtr::MulDiv(points, dpiY_, 72),
                               gras ? VTR_GRAISSE_GRAS : VTR_GRAISSE_NORMALE, false,
@@ -116,7 +115,7 @@ public:
     int L = 0, R = 0, T = 0;
 
 private:
-    VtrSurface* ref_;
+    VtrMetriques m_;
     vtr::Surface s_;
     int dpiY_ = 96;
 };
@@ -222,7 +221,7 @@ void DessinerPage(VtrDocument doc, FonctionsHote* hote, DllImpression* r) {
     vtr::EtatSauve etat(s);
     s.modeFond(VTR_FOND_TRANSPARENT);
     s.couleurTexte(0);
-    const VtrMetriques m = vtr::Surface(r->attributs).metriques();
+    const VtrMetriques m = MetriquesPage(*r);
     s.stylo({VTR_STYLO_PLEIN, 0, 0});
     s.ligne(0, m.hauteur / 2, m.largeur, m.hauteur / 2);
     s.ligne(m.largeur / 2, 0, m.largeur / 2, m.hauteur);
@@ -231,7 +230,7 @@ void DessinerPage(VtrDocument doc, FonctionsHote* hote, DllImpression* r) {
     const bool vierges = r->mode == IMP_MODE_VIERGE;
     bool remplir = !vierges;
     for (int k = 0; k < 4; ++k) {
-        Carte c(r->attributs, r->sortie, k / 2, k % 2);
+        Carte c(m, r->sortie, k / 2, k % 2);
         const int joueur = t->cartes[static_cast<std::size_t>(r->page * 4 + k)];
         Formulaire(c, doc, hote, tournoi, vierges || joueur < 0, t->epreuves);
         // The filling stops at the first card without a player.

@@ -20,7 +20,15 @@
 #include "model/valeurstype.h"
 #include "platform/inifile.h"
 #include "platform/tempdir.h"
+#include <QPdfWriter>
+
+#include "platform/codepage.h"
 #include "shell/documentmodele.h"
+#include "shell/extensions.h"
+#include "shell/impression.h"
+#include "shell/sortieimpression.h"
+#include "shell/surfaceqt.h"
+#include "tests/printpack/pdf.h"
 #include "shell/fenetrehote.h"
 #include "shell/hote.h"
 #include "shell/interfacemodelehote.h"
@@ -198,4 +206,111 @@ TEST_F(HoteReel, FeesTypedUnderAFrenchLocaleAndThePaymentCheck) {
                            [](const std::string& s) { return s.find("ADULTE") != std::string::npos; }),
               l.end());
     std::setlocale(LC_ALL, avant.c_str());
+}
+
+namespace {
+
+// The print dialog's line of one of the pack's titles, -1 when none.
+int EntreePack(const CSelectionImpression& sel, const std::string& titre) {
+    const auto& e = sel.GetEntrees();
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (e[i].titre == titre && e[i].bibliotheque.find("VtrPrintPack32") != std::string::npos)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<std::string> TextesPage(const SurfaceEnregistree& page) {
+    std::vector<std::string> t;
+    for (const OperationSurface& o : page.operations())
+        if (o.dessin.genre == GenreDessin::Texte || o.dessin.genre == GenreDessin::TexteDansRect)
+            t.push_back(o.dessin.texte);
+    return t;
+}
+
+} // namespace
+
+TEST_F(HoteReel, SheetsThroughThePrintEngineToPdfAndPreview) {
+    Application();
+    doc->m_Infos.m_Nom.Set("Open de Printemps");
+    doc->m_Infos.m_Debut.SetTexte("05/07/2027");
+    doc->m_Infos.m_Fin.SetTexte("14/07/2027");
+    Epreuve();
+    Joueur("MARTIN", 0b1, 1250, 0, "01/01/1980");
+    Joueur("DURAND", 0b1, 0, 0, "01/01/1985");
+    vtr::IniFile(dossier.filePath("vantrel.ini"))
+        .setString("VtrPrintPack32", "T05072027-14072027", "0;0;0;0;1250;0;0;0;0;0;0;0;");
+
+    CSelectionImpression sel;
+    sel.ConstruireEntrees(hote.Listes());
+    sel.m_Mode = IMP_MODE_TOUT;
+    ASSERT_GE(EntreePack(sel, "Informations tournoi"), 4);
+    sel.Choisir(EntreePack(sel, "Informations tournoi"), true);
+    sel.Choisir(EntreePack(sel, "Bilan financier"), true);
+    const std::string chemin = dossier.filePath("engine.pdf");
+    QPdfWriter pdf(QString::fromStdString(chemin));
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    const VtrMetriques m = MetriquesImpression(pdf, 1);
+    CImpression job(*doc, modele.get(), &hote.Appels());
+    {
+        SurfaceQt attributs(pdf);
+        ASSERT_EQ(job.Preparer(sel, m, 1, attributs.table()), 2);
+    }
+    QString erreur;
+    ASSERT_TRUE(ImprimerTravail(job, pdf, &erreur)) << erreur.toStdString();
+    job.Terminer(false);
+
+    const std::vector<factice::Mot> mots = factice::MotsPdf(chemin);
+    auto mot = [&](const std::string& t, int page) -> const factice::Mot* {
+        for (const factice::Mot& x : mots)
+            if (x.page == page && x.texte == t) return &x;
+        return nullptr;
+    };
+    constexpr double kPt = 72.0 / 25.4;
+    // The labels of the tournament sheet on its 14-point grid (6.1 mm a
+    // line): "Date" on line 13, "Club" on 15, "Ligue" on 19, in one column
+    // 10 mm inside the printable area.
+    const factice::Mot *date = mot("Date", 0), *club = mot("Club", 0), *ligue = mot("Ligue", 0);
+    ASSERT_TRUE(date && club && ligue);
+    EXPECT_NEAR(club->yMin - date->yMin, 2 * 6.1 * kPt, 0.5);
+    EXPECT_NEAR(ligue->yMin - date->yMin, 6 * 6.1 * kPt, 0.5);
+    EXPECT_NEAR(date->xMin, 15 * kPt, 1.0);
+    EXPECT_NEAR(club->xMin, date->xMin, 0.3);
+    // The values 50 mm to the right, on their labels' lines.
+    const factice::Mot* du = mot("du", 0);
+    ASSERT_NE(du, nullptr);
+    EXPECT_NEAR(du->xMin - date->xMin, 50 * kPt, 1.0);
+    EXPECT_NEAR(du->yMax, date->yMax, 0.5);
+    // The summary in euros on a French tournament.
+    const factice::Mot* solde = mot("Solde", 1);
+    ASSERT_NE(solde, nullptr);
+    bool euro = false;
+    for (const factice::Mot& x : mots)
+        if (x.page == 1 && x.texte.find("\xE2\x82\xAC") != std::string::npos) euro = true;
+    EXPECT_TRUE(euro);
+
+    // The preview records the same pages.
+    CImpression apercu(*doc, modele.get(), &hote.Appels());
+    {
+        SurfaceQt attributs(pdf);
+        ASSERT_EQ(apercu.Preparer(sel, m, 1, attributs.table()), 2);
+    }
+    const auto pages = EnregistrerTravail(apercu, pdf);
+    apercu.Terminer(false);
+    ASSERT_EQ(pages.size(), 2u);
+    for (int p = 0; p < 2; ++p) {
+        std::string enregistre, lu;
+        for (const std::string& t : TextesPage(*pages[static_cast<std::size_t>(p)]))
+            for (char ch : cp1252ToUtf8(t))
+                if (ch != ' ' && ch != '\n') enregistre += ch;
+        for (const factice::Mot& x : mots)
+            if (x.page == p) lu += x.texte;
+        // pdftotext reads the page's words in reading order; every word
+        // recorded is there, and nothing else.
+        std::string a = enregistre, b = lu;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        EXPECT_EQ(a, b) << "page " << p;
+    }
 }

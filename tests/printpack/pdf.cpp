@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 
 #include "shell/surfaceqt.h"
@@ -60,6 +61,29 @@ int ImprimerPdf(FonctionPrint print, FonctionsHote& hote, int entree, int mode,
     return pages;
 }
 
+namespace {
+
+// The XML character entities pdftotext writes.
+std::string Entites(const std::string& t) {
+    static const std::pair<const char*, char> kEntites[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    for (std::size_t i = 0; i < t.size();) {
+        bool fait = false;
+        for (auto [e, c] : kEntites)
+            if (t.compare(i, std::strlen(e), e) == 0) {
+                out += c;
+                i += std::strlen(e);
+                fait = true;
+                break;
+            }
+        if (!fait) out += t[i++];
+    }
+    return out;
+}
+
+} // namespace
+
 std::vector<Mot> MotsPdf(const std::string& chemin) {
     // VTR_APERCUS names a folder that keeps the PDFs, to look at them.
     if (const char* garder = std::getenv("VTR_APERCUS"); garder && garder[0] == '/') {
@@ -96,7 +120,7 @@ std::vector<Mot> MotsPdf(const std::string& chemin) {
         const std::string reste = texte.substr(pm, 400);
         if (std::regex_search(reste, m, mot) && m.position(0) == 0)
             mots.push_back({numero, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]),
-                            std::stod(m[4]), m[5]});
+                            std::stod(m[4]), Entites(m[5])});
         pos = pm + 6;
     }
     (void)page;

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/echangeselection.h"
 #include "model/valeurstype.h"
+#include "shell/fenetrehote.h"
 #include "tests/types_fr_host/impressionfft.h"
 #include "tests/types_fr_host/lecturesuite.h"
 
@@ -104,9 +107,9 @@ TEST(FeuilleFft, APreviewDrawsThePageScaledAtItsOffset) {
     const int e = Epreuve(t);
     CTableau& d = t.tableau(e, TABLEAU_NORMAL, 3);
     Placer(d, 3, t.joueur("SEUL", "15"));
-    const Impression papier = fft::Imprimer(t, fft::A4(0));
+    const Impression papier = fft::ImprimerPhases(t, fft::A4(0));
     const fft::Apercu moitie{1, 2, 300, 40};
-    const Impression apercu = fft::Imprimer(t, fft::A4(0), IMP_MODE_TOUT, &moitie);
+    const Impression apercu = fft::ImprimerPhases(t, fft::A4(0), &moitie);
     ASSERT_EQ(papier.imprimees.size(), 2u);
     ASSERT_EQ(apercu.imprimees.size(), 2u);
     for (std::size_t p = 0; p < 2; ++p) {
@@ -400,6 +403,48 @@ TEST(FeuilleFft, TheCoverMarksGroupsConsolationAndTheCategorysColumn) {
             t.tableau(e, TABLEAU_NORMAL, 2);
         EXPECT_EQ(Croix(fft::Imprimer(t, fft::A4(kMarge))), c.croix);
     }
+}
+
+// The main window as the host sees it: the right pane shows one event.
+struct Fenetre : vtr::IFenetreHote {
+    VtrFenetre* GetFenetre() override { return nullptr; }
+    bool AjouterMenu(int, const std::string*, std::uint16_t) override { return true; }
+    bool GetSelection(VtrDocument, vtr::ValeursSelection& s) override {
+        s.vues = vues;
+        s.epreuve = static_cast<std::int16_t>(epreuve);
+        return true;
+    }
+    std::optional<int> GetLigneListe(VtrDocument, int) override { return std::nullopt; }
+    void SetSelection(VtrDocument, const vtr::SelectionLue&, std::uint16_t) override {}
+    std::uint16_t vues = VUE_EPREUVES;
+    int epreuve = -1;
+};
+
+TEST(FeuilleFft, TheSelectionPrintsTheEventShownOnly) {
+    Tournoi t;
+    Fenetre fenetre;
+    t.hote().SetFenetre(&fenetre);
+    const int petite = Epreuve(t), grande = Epreuve(t, EPREUVE_FEMMES);
+    const int equipes = t.epreuve(EPREUVE_EQUIPE);
+    CTableau& a = t.tableau(petite, TABLEAU_NORMAL, 3);
+    CTableau& b = t.tableau(grande, TABLEAU_NORMAL, 7);
+    const std::vector<int> j = Joueurs(t, 30, 'F');
+    Placer(a, 3, j[0]);
+    for (int k = 0; k < 30; ++k)
+        Placer(b, 63 + k, j[static_cast<std::size_t>(k)]);
+    fenetre.epreuve = grande;
+    const Impression i = fft::Imprimer(t, fft::A4(kMarge), IMP_MODE_SELECTION);
+    ASSERT_EQ(i.pages, 3);
+    EXPECT_EQ(Suite(i, 1).rangs.at(0).nom, "NOM29");
+    // A team event or a pane without an event gives no page.
+    fenetre.epreuve = equipes;
+    EXPECT_EQ(fft::Imprimer(t, fft::A4(kMarge), IMP_MODE_SELECTION).pages, 0);
+    fenetre.vues = VUE_JOUEURS;
+    fenetre.epreuve = petite;
+    EXPECT_EQ(fft::Imprimer(t, fft::A4(kMarge), IMP_MODE_SELECTION).pages, 0);
+    // Every individual event in turn.
+    EXPECT_EQ(fft::Imprimer(t, fft::A4(kMarge)).pages, 2 + 3);
+    t.hote().SetFenetre(nullptr);
 }
 
 TEST(FeuilleFft, TheHostListsTheSheetAmongThePrintEntries) {

@@ -8,6 +8,9 @@
 #include <QPdfWriter>
 
 #include "platform/sharedlibrary.h"
+#include "shell/extensions.h"
+#include "shell/impression.h"
+#include "shell/sortieimpression.h"
 #include "shell/surfaceqt.h"
 
 namespace fft {
@@ -41,6 +44,16 @@ DllImpression Requete(std::uint8_t mode) {
     return r;
 }
 
+// The results sheets' line of the print dialog.
+bool Choisir(vtr::CSelectionImpression& s) {
+    for (int i = 0; i < static_cast<int>(s.GetEntrees().size()); ++i)
+        if (s.GetEntrees()[static_cast<std::size_t>(i)].titre == "Etats de r\xE9sultats (FFT)") {
+            s.Choisir(i, true);
+            return s.IsChoisie(i);
+        }
+    return false;
+}
+
 } // namespace
 
 VtrMetriques Papier(int largeur, int hauteur, int marge) {
@@ -63,12 +76,63 @@ VtrMetriques Paysage(const VtrMetriques& m) {
     return Papier(m.hauteurPapier, m.largeurPapier, m.margeGauche);
 }
 
-Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode,
-                    const Apercu* apercu) {
+Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode) {
+    Impression resultat;
+    vtr::CImpression job(t.doc(), &t.modele(), &t.hote().Appels());
+    vtr::CSelectionImpression selection;
+    selection.m_Mode = mode;
+    selection.ConstruireEntrees(t.hote().Listes());
+    // The dialog enables its lines from the frame's selection, read as
+    // plug-ins read it.
+    FonctionsHote table = t.hote().Appels().GetModeleTable();
+    table.HoteGetSelection(t.modele().GetJeton(), &selection.m_Cadre.selection);
+    if (!Choisir(selection)) {
+        EXPECT_EQ(mode, IMP_MODE_SELECTION) << "out of the selection mode the line is active";
+    }
+    vtr::SurfaceEnregistree imprimante(papier);
+    resultat.pages =
+        static_cast<std::int16_t>(job.Preparer(selection, papier, 1, imprimante.table()));
+    resultat.resultat = resultat.pages > 0;
+    job.Commencer(imprimante.table(), imprimante.table(), false);
+    for (int p = 0; p < resultat.pages; ++p) {
+        PageImprimee page;
+        page.orientation =
+            static_cast<std::int16_t>(job.PreparerPage(p, nullptr, imprimante.table()));
+        page.surface = std::make_unique<vtr::SurfaceEnregistree>(
+            page.orientation == 2 ? Paysage(papier) : papier);
+        EXPECT_TRUE(job.ImprimerPage(p, page.surface->table(), imprimante.table()));
+        resultat.imprimees.push_back(std::move(page));
+    }
+    job.Terminer(false);
+    return resultat;
+}
+
+int ImprimerPdf(Tournoi& t, const std::string& chemin) {
+    vtr::CImpression job(t.doc(), &t.modele(), &t.hote().Appels());
+    vtr::CSelectionImpression selection;
+    selection.m_Mode = IMP_MODE_TOUT;
+    selection.ConstruireEntrees(t.hote().Listes());
+    EXPECT_TRUE(Choisir(selection));
+    QPdfWriter pdf(QString::fromStdString(chemin));
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+    const VtrMetriques m = vtr::MetriquesImpression(pdf, 1);
+    vtr::SurfaceQt attributs(pdf, m);
+    const int pages = job.Preparer(selection, m, 1, attributs.table());
+    QString erreur;
+    if (pages > 0) {
+        EXPECT_TRUE(vtr::ImprimerTravail(job, pdf, &erreur)) << erreur.toStdString();
+    }
+    job.Terminer(false);
+    return pages;
+}
+
+Impression ImprimerPhases(Tournoi& t, const VtrMetriques& papier, const Apercu* apercu) {
     Impression resultat;
     Bibliotheque b(t);
     vtr::SurfaceEnregistree imprimante(papier);
-    DllImpression r = Requete(mode);
+    DllImpression r = Requete(IMP_MODE_TOUT);
     r.sortie = r.attributs = imprimante.table();
     resultat.resultat = b.appeler(r, IMP_COMPTER);
     resultat.pages = r.page;
@@ -99,41 +163,6 @@ Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode,
     b.appeler(r, IMP_FIN);
     EXPECT_EQ(r.travail, nullptr);
     return resultat;
-}
-
-std::int16_t ImprimerPdf(Tournoi& t, const std::string& chemin) {
-    Bibliotheque b(t);
-    QPdfWriter pdf(QString::fromStdString(chemin));
-    pdf.setResolution(254);
-    pdf.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    DllImpression r = Requete(IMP_MODE_TOUT);
-    std::int16_t pages = 0;
-    {
-        vtr::SurfaceQt imprimante(pdf);
-        r.sortie = r.attributs = imprimante.table();
-        if (!b.appeler(r, IMP_COMPTER)) return 0;
-        pages = r.page;
-        b.appeler(r, IMP_DEBUT);
-    }
-    QPainter painter;
-    for (std::int16_t p = 0; p < pages; ++p) {
-        r.page = p;
-        r.sortie = r.attributs = nullptr;
-        const bool paysage = b.appeler(r, IMP_FORMAT) && r.orientation == 2;
-        pdf.setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
-        if (p == 0)
-            EXPECT_TRUE(painter.begin(&pdf));
-        else
-            pdf.newPage();
-        vtr::SurfaceQt surface(painter, vtr::SurfaceQt::metriquesDe(pdf));
-        r.sortie = surface.table();
-        r.page = p;
-        EXPECT_EQ(b.appeler(r, IMP_IMPRIMER), 1);
-    }
-    if (painter.isActive()) painter.end();
-    b.appeler(r, IMP_FIN);
-    return pages;
 }
 
 } // namespace fft

@@ -34,12 +34,16 @@ struct Apercu {
     std::int32_t num = 1, den = 1, x = 0, y = 0;
 };
 
-// Counts on a printer of that paper (portrait), then prints every page on
-// a paper turned as the page asks; with an apercu, previews them.
-Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode = IMP_MODE_TOUT,
-                    const Apercu* apercu = nullptr);
+// The program's print job with the results sheets chosen in that mode:
+// counted for a printer of that paper (portrait), then every page printed
+// on a paper turned as the page asks.
+Impression Imprimer(Tournoi& t, const VtrMetriques& papier, std::uint8_t mode = IMP_MODE_TOUT);
 
-// The same into a PDF file of A4 pages through the Qt surface.
-std::int16_t ImprimerPdf(Tournoi& t, const std::string& chemin);
+// The same into a PDF file of A4 pages with 5 mm margins; the page count.
+int ImprimerPdf(Tournoi& t, const std::string& chemin);
+
+// The plug-in's phases called one by one through the host, as a print
+// engine may: with an apercu, the pages are previews at that scale.
+Impression ImprimerPhases(Tournoi& t, const VtrMetriques& papier, const Apercu* apercu = nullptr);
 
 } // namespace fft

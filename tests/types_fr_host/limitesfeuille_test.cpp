@@ -76,11 +76,13 @@ TEST(FeuilleLimites, ADrawOf511BoxesAndPaperWhereNoLineFits) {
     const Impression a4 = fft::Imprimer(t, fft::A4());
     EXPECT_EQ(a4.pages, 1 + (256 + 21) / 22);
     EXPECT_EQ(Defaites(a4), 255);
-    // 3 cm of paper: one line a page, and every page still prints.
-    const Impression petit = fft::Imprimer(t, fft::Papier(300, 300, 0));
+    // 3 cm of paper: one line a page, and every page still prints; the
+    // program's job keeps its first 100.
+    const Impression petit = fft::ImprimerPhases(t, fft::Papier(300, 300, 0));
     EXPECT_EQ(petit.pages, 257);
     ASSERT_EQ(petit.imprimees.size(), 257u);
     EXPECT_EQ(fft::LireSuite(*petit.imprimees[256].surface, 0).rangs.size(), 1u);
+    EXPECT_EQ(fft::Imprimer(t, fft::Papier(300, 300, 0)).imprimees.size(), 100u);
 }
 
 TEST(FeuilleLimites, ARequestThatNamesNoJobOfThePluginDrawsNothing) {

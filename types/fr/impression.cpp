@@ -58,9 +58,11 @@ void liberer(DllImpression* r) {
 }
 
 // Lines of 7 mm in the shorter side of the printable area, less what the
-// header and the foot strip take; at least one, whatever the paper.
+// header and the foot strip take; at least one, whatever the paper. A
+// request without a printer counts on A4 paper.
 int lignesParPage(const DllImpression* r) {
     VtrSurface* s = r->attributs ? r->attributs : r->sortie;
+    if (!s) return (2100 - kMargeLignes) / kHauteurLigne;
     const VtrMetriques m = vtr::Surface(s).metriques();
     if (m.dpiX <= 0 || m.dpiY <= 0) return 1;
     const long long largeur = static_cast<long long>(m.largeur) * 254 / m.dpiX;

@@ -222,10 +222,9 @@ void DessinerPage(VtrDocument doc, FonctionsHote* hote, DllImpression* r, const 
     if (!t || r->page < 0 || r->page >= t->pages) return;
     int joueur = t->premiers[static_cast<std::size_t>(r->page)];
     if (joueur < 0) return;
-    VtrSurface* ref = r->attributs;
     vtr::Surface s(r->sortie);
     vtr::EtatSauve etat(s);
-    const VtrMetriques m = vtr::Surface(ref).metriques();
+    const VtrMetriques m = MetriquesPage(*r);
     s.modeFond(VTR_FOND_TRANSPARENT);
     s.brosse({VTR_BROSSE_NULLE, 0, 0});
     auto police = [&](const PoliceEtiquette& p) {
@@ -246,12 +245,12 @@ void DessinerPage(VtrDocument doc, FonctionsHote* hote, DllImpression* r, const 
             }
             if (!trouve) return;
             VtrRect rect;
-            rect.gauche = ConvertirEnPixelsX(ref, e.margeGauche + col * (e.largeur + e.ecartX)) -
+            rect.gauche = ConvertirEnPixelsX(m, e.margeGauche + col * (e.largeur + e.ecartX)) -
                           m.margeGauche;
-            rect.haut = ConvertirEnPixelsY(ref, e.margeHaut + ligne * (e.hauteur + e.ecartY)) -
+            rect.haut = ConvertirEnPixelsY(m, e.margeHaut + ligne * (e.hauteur + e.ecartY)) -
                         m.margeHaut;
-            rect.droite = rect.gauche + ConvertirEnPixelsX(ref, e.largeur);
-            rect.bas = rect.haut + ConvertirEnPixelsY(ref, e.hauteur);
+            rect.droite = rect.gauche + ConvertirEnPixelsX(m, e.largeur);
+            rect.bas = rect.haut + ConvertirEnPixelsY(m, e.hauteur);
             police(e.nom);
             const std::string nom =
                 std::string(Texte(j.nom)) + " " + std::string(Texte(j.prenom));

@@ -128,7 +128,8 @@ void FeuilleBilan::Dessiner(Contexte& c, CCadrePage& cadre, const TravailImpress
         cadre.DessinerTexteDroite(x[5], x[6], ligne, printpack::Texte(98));
         cadre.DessinerTexteDroite(x[6], x[7], ligne,
                                   FormaterMontant(static_cast<std::int32_t>(percu), euro));
-        cadre.DessinerTrait(ligne + 1, kGris);
+        // The rule below the large figures, which stand taller than a line.
+        cadre.DessinerTrait(ligne + 2, kGris);
         ligne += 3;
         cadre.Police(12);
         cadre.DessinerTexte(x[1], ligne, printpack::Texte(107));

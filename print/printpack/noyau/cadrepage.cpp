@@ -8,8 +8,8 @@ namespace vtr::printpack {
 using vtr::extension::ConvertirEnPixelsX;
 using vtr::extension::ConvertirEnPixelsY;
 
-CCadrePage::CCadrePage(VtrSurface* reference, VtrSurface* sortie, int points, bool paysage)
-    : reference_(reference), sortie_(sortie), m_(vtr::Surface(reference).metriques()) {
+CCadrePage::CCadrePage(const VtrMetriques& m, VtrSurface* sortie, int points, bool paysage)
+    : sortie_(sortie), m_(m) {
     if (m_.dpiX <= 0) m_.dpiX = 96;
     if (m_.dpiY <= 0) m_.dpiY = 96;
     page_ = {0, 0, m_.largeur > 0 ? m_.largeur : 1, m_.hauteur > 0 ? m_.hauteur : 1};
@@ -28,8 +28,8 @@ CCadrePage::CCadrePage(VtrSurface* reference, VtrSurface* sortie, int points, bo
     }
 }
 
-std::int32_t CCadrePage::Px(std::int32_t d) const { return ConvertirEnPixelsX(reference_, d); }
-std::int32_t CCadrePage::Py(std::int32_t d) const { return ConvertirEnPixelsY(reference_, d); }
+std::int32_t CCadrePage::Px(std::int32_t d) const { return ConvertirEnPixelsX(m_, d); }
+std::int32_t CCadrePage::Py(std::int32_t d) const { return ConvertirEnPixelsY(m_, d); }
 
 void CCadrePage::SetFenetre(int premiere, int nombre) {
     premiere_ = premiere;

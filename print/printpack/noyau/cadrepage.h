@@ -24,10 +24,10 @@ constexpr std::uint32_t kBlanc = 0xFFFFFF;
 
 class CCadrePage {
 public:
-    // reference: the printer's surface; sortie: where to draw (null while
-    // counting). points: the sheet's base font size; paysage: the sheet is
-    // landscape (lines are counted along the width on a portrait page).
-    CCadrePage(VtrSurface* reference, VtrSurface* sortie, int points, bool paysage = false);
+    // m: the page's metrics; sortie: where to draw (null while counting).
+    // points: the sheet's base font size; paysage: the sheet is landscape
+    // (lines are counted along the width on a portrait page).
+    CCadrePage(const VtrMetriques& m, VtrSurface* sortie, int points, bool paysage = false);
 
     // Tenths of a millimetre to device units.
     std::int32_t Px(std::int32_t dixiemes) const;
@@ -74,10 +74,8 @@ public:
     void DessinerPied(std::string_view gauche, std::string_view milieu, std::string_view droite);
 
     const vtr::Surface& Sortie() const { return sortie_; }
-    VtrSurface* Reference() const { return reference_; }
 
 private:
-    VtrSurface* reference_;
     vtr::Surface sortie_;
     VtrMetriques m_;
     VtrRect page_{};

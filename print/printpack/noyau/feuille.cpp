@@ -1,5 +1,7 @@
 #include "print/printpack/noyau/feuille.h"
 
+#include "print/common/outilsextension.h"
+
 namespace vtr::printpack {
 
 namespace {
@@ -14,7 +16,7 @@ void Liberer(DllImpression* r) {
 void Compter(Contexte& c, DllImpression* r, Feuille& f) {
     Liberer(r);
     auto t = std::make_unique<TravailImpression>();
-    CCadrePage cadre(r->attributs, nullptr, f.Points(c), f.Paysage(c));
+    CCadrePage cadre(vtr::extension::MetriquesPage(*r), nullptr, f.Points(c), f.Paysage(c));
     t->lignesParPage = cadre.LignesParPage();
     t->hauteurLigne = cadre.HauteurLigne();
     t->orientation = f.Orientation(c, cadre);
@@ -60,7 +62,7 @@ int TraiterPhase(Contexte& c, DllImpression* r, Feuille& f) {
         if (!t || r->page < 0 || r->page >= t->nbPages) break;
         vtr::Surface sortie(r->sortie);
         vtr::EtatSauve etat(sortie);
-        CCadrePage cadre(r->attributs, r->sortie, f.Points(c), f.Paysage(c));
+        CCadrePage cadre(vtr::extension::MetriquesPage(*r), r->sortie, f.Points(c), f.Paysage(c));
         f.Dessiner(c, cadre, *t, r->page, r->mode);
         break;
     }
