@@ -36,11 +36,16 @@ std::u32string decoderMarkup(std::string_view s, bool html) {
         const std::size_t fin = s.find(';', i);
         if (fin == std::string_view::npos) echec();
         const std::string_view nom = s.substr(i + 1, fin - i - 1);
-        if (nom == "amp") r += U'&';
-        else if (nom == "lt") r += U'<';
-        else if (nom == "gt") r += U'>';
-        else if (nom == "quot") r += U'"';
-        else if (nom == "apos" && !html) r += U'\'';
+        if (nom == "amp")
+            r += U'&';
+        else if (nom == "lt")
+            r += U'<';
+        else if (nom == "gt")
+            r += U'>';
+        else if (nom == "quot")
+            r += U'"';
+        else if (nom == "apos" && !html)
+            r += U'\'';
         else if (!nom.empty() && nom[0] == '#') {
             char32_t v = 0;
             if (nom.size() < 2 || nom.size() > 8) echec();
@@ -49,7 +54,8 @@ std::u32string decoderMarkup(std::string_view s, bool html) {
                 v = v * 10 + static_cast<char32_t>(d - '0');
             }
             r += v;
-        } else echec();
+        } else
+            echec();
         i = fin;
     }
     return r;
@@ -66,9 +72,15 @@ std::u32string decoderJs(std::string_view s) {
         }
         if (++i >= s.size()) echec();
         switch (s[i]) {
-        case '\\': r += U'\\'; break;
-        case '"': r += U'"'; break;
-        case 'n': r += U'\n'; break;
+        case '\\':
+            r += U'\\';
+            break;
+        case '"':
+            r += U'"';
+            break;
+        case 'n':
+            r += U'\n';
+            break;
         case 'x': {
             if (i + 2 >= s.size()) echec();
             const std::string h(s.substr(i + 1, 2));
@@ -76,7 +88,8 @@ std::u32string decoderJs(std::string_view s) {
             i += 2;
             break;
         }
-        default: echec();
+        default:
+            echec();
         }
     }
     return r;
@@ -92,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: {
         for (const char c : texte) {
             const auto u = static_cast<unsigned char>(c);
-            if (u >= 0x20 || u == '\t' || u == '\n' || u == '\r') attendu += vtr::cp1252ToUnicode(u);
+            if (u >= 0x20 || u == '\t' || u == '\n' || u == '\r')
+                attendu += vtr::cp1252ToUnicode(u);
         }
         if (decoderMarkup(EchapperTexteXml(texte), false) != attendu) echec();
         break;

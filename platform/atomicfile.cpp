@@ -120,7 +120,7 @@ bool AtomicWriter::commit() {
         if (error_.empty()) error_ = "nothing to commit for " + target_;
         return false;
     }
-    if (::fsync(fd_.get()) != 0) {
+    if (sync_ && ::fsync(fd_.get()) != 0) {
         fail("cannot flush", errno);
         return false;
     }
@@ -133,12 +133,14 @@ bool AtomicWriter::commit() {
         return false;
     }
     done_ = true;
-    syncFolder(folderOf(target_));
+    if (sync_) syncFolder(folderOf(target_));
     return true;
 }
 
-bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode, std::string* error) {
+bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode, std::string* error,
+                 bool sync) {
     AtomicWriter writer(path, mode);
+    writer.setSync(sync);
     writer.write(bytes);
     const bool ok = writer.commit();
     if (!ok && error) *error = writer.error();

@@ -17,8 +17,11 @@ namespace vtr {
 // keeps its permission bits; a new one gets mode (less the umask). A
 // symbolic link is followed, so the file it names is the one replaced.
 // False on failure, with a message in *error when given.
+// Without sync the new contents are not flushed to the disk before the
+// rename: a crash may then lose the new file, never mix it with the old
+// (for files that can be made again, such as exported pages).
 bool replaceFile(const std::string& path, std::string_view bytes, mode_t mode = 0666,
-                 std::string* error = nullptr);
+                 std::string* error = nullptr, bool sync = true);
 
 // Streamed form: write in pieces, then commit. Destroyed or abandoned
 // without a successful commit, it removes its temporary file.
@@ -41,6 +44,8 @@ public:
     bool commit();
     // Drops the new contents.
     void abandon();
+    // Whether commit() flushes to the disk first (the default).
+    void setSync(bool sync) { sync_ = sync; }
 
     // The file that will be replaced (links resolved) and the temporary.
     const std::string& target() const { return target_; }
@@ -54,6 +59,7 @@ private:
     UniqueFd fd_;
     std::string error_;
     bool done_ = false;
+    bool sync_ = true;
 };
 
 } // namespace vtr

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -13,8 +14,7 @@ QWidget* WidgetHote(VtrFenetre* fenetre) {
     return reinterpret_cast<QWidget*>(fenetre);
 }
 
-void AfficherBoiteMessage(VtrFenetre* fenetre, const std::string& texte,
-                          const std::string& titre) {
+void AfficherBoiteMessage(VtrFenetre* fenetre, const std::string& texte, const std::string& titre) {
     // Without an application there is no one to show it to.
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     QMessageBox::information(WidgetHote(fenetre), QString::fromStdString(cp1252ToUtf8(titre)),
@@ -22,7 +22,9 @@ void AfficherBoiteMessage(VtrFenetre* fenetre, const std::string& texte,
 }
 
 bool HoteAvecMessages(const FonctionsHote* hote) {
-    return hote && hote->taille >= 32 && hote->version >= 0x00090905 && hote->HoteAfficherMessage;
+    // The table must hold the entry before it is read.
+    return hote && hote->taille >= offsetof(FonctionsHote, HoteAfficherMessage) + sizeof(void*) &&
+           hote->version >= 0x00090905 && hote->HoteAfficherMessage;
 }
 
 void AfficherMessageFiltre(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fenetre,
@@ -41,6 +43,21 @@ void AfficherMessageFiltre(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fen
     }
     hote->HoteAfficherMessage(doc, titre.c_str(), ref);
     hote->HoteAfficherMessage(doc, texte.c_str(), ref);
+}
+
+CRapportFiltre::CRapportFiltre(VtrDocument doc, FonctionsHote* hote, VtrFenetre* fenetre,
+                               std::string titre)
+    : m_Doc(doc), m_Hote(hote), m_Fenetre(fenetre), m_Titre(std::move(titre)) {
+    if (!HoteAvecMessages(hote)) return;
+    hote->HoteAfficherMessage(doc, nullptr, nullptr);
+    if (hote->HoteGetSelection) {
+        m_Ref.taille = kTailleDllSelection;
+        m_AvecRef = hote->HoteGetSelection(doc, &m_Ref) != 0;
+    }
+}
+
+void CRapportFiltre::Signaler(const std::string& texte) {
+    AfficherMessageFiltre(m_Doc, m_Hote, m_Fenetre, m_AvecRef ? &m_Ref : nullptr, m_Titre, texte);
 }
 
 } // namespace vtr::filtres

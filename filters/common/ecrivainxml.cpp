@@ -28,14 +28,26 @@ void EcrireTexteXml(std::string& sortie, std::string_view texte) {
     for (const char c : texte) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '"': sortie += "&quot;"; break;
-        case '&': sortie += "&amp;"; break;
-        case '\'': sortie += "&apos;"; break;
-        case '<': sortie += "&lt;"; break;
-        case '>': sortie += "&gt;"; break;
+        case '"':
+            sortie += "&quot;";
+            break;
+        case '&':
+            sortie += "&amp;";
+            break;
+        case '\'':
+            sortie += "&apos;";
+            break;
+        case '<':
+            sortie += "&lt;";
+            break;
+        case '>':
+            sortie += "&gt;";
+            break;
         case '\t':
         case '\n':
-        case '\r': ajouterReference(sortie, u); break;
+        case '\r':
+            ajouterReference(sortie, u);
+            break;
         default:
             if (u < 0x20) break;
             if (u >= 0x80 && u <= 0x9F)

@@ -38,8 +38,10 @@ Copie CreerFichier(const std::string& chemin, const std::string& contenu) {
     while (ok && ecrit < contenu.size()) {
         const ssize_t n = ::write(fd.get(), contenu.data() + ecrit, contenu.size() - ecrit);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else ecrit += static_cast<std::size_t>(n);
+        if (n <= 0)
+            ok = false;
+        else
+            ecrit += static_cast<std::size_t>(n);
     }
     if (!fd.reset()) ok = false;
     if (!ok) {
@@ -63,6 +65,11 @@ std::string DossierDe(const std::string& chemin) {
     if (barre == std::string::npos) return ".";
     if (barre == 0) return "/";
     return chemin.substr(0, barre);
+}
+
+bool IsDossier(const std::string& chemin) {
+    struct stat st;
+    return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace vtr::filtres

@@ -24,5 +24,6 @@ Copie CopierFichier(const std::string& source, const std::string& cible, std::si
 
 // The folder of a path, "." for a bare name.
 std::string DossierDe(const std::string& chemin);
+bool IsDossier(const std::string& chemin);
 
 } // namespace vtr::filtres

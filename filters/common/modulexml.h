@@ -15,8 +15,7 @@ const std::string& GetCheminIniModule();
 // The key's value read from that file (the default text when the key is
 // missing) as a signed 32-bit number: an optional sign and the leading
 // decimal digits, 0 when there are none.
-std::int32_t LireIniEntier(std::string_view section, std::string_view cle,
-                           std::string_view defaut);
+std::int32_t LireIniEntier(std::string_view section, std::string_view cle, std::string_view defaut);
 
 // The library's own string table, given once by the library.
 void SetChainesModule(const VtrRessource* table, std::uint32_t nombre);

@@ -14,14 +14,28 @@ void ajouterHex(std::string& sortie, unsigned char c) {
 void EcrireTexteHtml(std::string& sortie, std::string_view texte) {
     for (const char c : texte) {
         switch (c) {
-        case '&': sortie += "&amp;"; break;
-        case '<': sortie += "&lt;"; break;
-        case '>': sortie += "&gt;"; break;
-        case '"': sortie += "&quot;"; break;
-        case '\'': sortie += "&#39;"; break;
-        case '\r': sortie += "&#13;"; break;
+        case '&':
+            sortie += "&amp;";
+            break;
+        case '<':
+            sortie += "&lt;";
+            break;
+        case '>':
+            sortie += "&gt;";
+            break;
+        case '"':
+            sortie += "&quot;";
+            break;
+        case '\'':
+            sortie += "&#39;";
+            break;
+        case '\r':
+            sortie += "&#13;";
+            break;
         case '\t':
-        case '\n': sortie += c; break;
+        case '\n':
+            sortie += c;
+            break;
         default:
             if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) sortie += c;
         }
@@ -39,14 +53,22 @@ void EcrireTexteJs(std::string& sortie, std::string_view texte) {
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const char c = texte[i];
         switch (c) {
-        case '\\': sortie += "\\\\"; break;
-        case '"': sortie += "\\\""; break;
+        case '\\':
+            sortie += "\\\\";
+            break;
+        case '"':
+            sortie += "\\\"";
+            break;
         case '\r':
             if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
             sortie += "\\n";
             break;
-        case '\n': sortie += "\\n"; break;
-        case '<': ajouterHex(sortie, '<'); break;
+        case '\n':
+            sortie += "\\n";
+            break;
+        case '<':
+            ajouterHex(sortie, '<');
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 ajouterHex(sortie, static_cast<unsigned char>(c));

@@ -1,8 +1,8 @@
 #include "filters/html/pageshtml.h"
 
 #include <algorithm>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include "filters/common/texteweb.h"
@@ -16,6 +16,8 @@ namespace {
 
 using vtr::extension::Texte;
 using namespace vtr::extension;
+using vtr::filtres::EstEquipe;
+using vtr::filtres::TableauLu;
 
 constexpr int kNbJoueursMax = 8192;
 
@@ -27,12 +29,9 @@ std::string N(long long n) {
     return std::to_string(n);
 }
 
-bool EstEquipe(const DllJoueur& j) {
-    return j.equipe != 0 || j.nbEquipiers != 0;
-}
-
 bool Ecrire(const std::string& chemin, const std::string& page, EchecPage& echec) {
-    if (vtr::replaceFile(chemin, page, 0644)) return true;
+    // Pages are made again by the next export: no flush to the disk each.
+    if (vtr::replaceFile(chemin, page, 0644, nullptr, false)) return true;
     echec.chemin = chemin;
     return false;
 }
@@ -70,41 +69,11 @@ std::string FormaterNomCourt(const DllJoueur& j, const std::vector<DllJoueur>& j
     return s;
 }
 
-const DllBoite* CExportHtml::Tableau::Boite(int b) const {
-    if (b < 0 || b >= static_cast<int>(boites.size()) || !lue[static_cast<std::size_t>(b)])
-        return nullptr;
-    return &boites[static_cast<std::size_t>(b)];
-}
-
 CExportHtml::CExportHtml(VtrDocument doc, FonctionsHote* hote, const std::string& chemin)
-    : m_Doc(doc), m_Hote(hote), m_Noms(chemin), m_NomLien(EncoderUrl(m_Noms.nom)) {
+    : m_Doc(doc), m_Hote(hote), m_Noms(chemin), m_NomLien(EncoderUrl(m_Noms.nom)),
+      m_T(filtres::LireTournoi(doc, hote, kNbJoueursMax, 31, 63)), m_Tournoi(m_T.rec),
+      m_Joueurs(m_T.joueurs), m_Epreuves(m_T.epreuves) {
     m_Version0990 = HoteAuMoins(hote, 0x00090900);
-    LireTournoi(doc, hote, m_Tournoi);
-    DllJoueur j;
-    for (int i = 0; i < kNbJoueursMax && LireJoueur(doc, hote, i, j); ++i)
-        m_Joueurs.push_back(j);
-    Epreuve ep;
-    for (int e = 0; LireEpreuve(doc, hote, e, ep.rec); ++e) {
-        Epreuve& epreuve = m_Epreuves.emplace_back(ep);
-        Tableau t;
-        for (int n = 0; LireTableau(doc, hote, e, n, t.rec); ++n) {
-            Tableau& tableau = epreuve.tableaux.emplace_back(t);
-            const int col = tableau.rec.colonnes, so = tableau.rec.sortants;
-            const int nb = tableau.rec.type >= 2
-                               ? (col > 0 && col <= 22 ? col * (col + 1) : 0)
-                               : std::min(GetDerniereBoite(col, so) + 1, 511);
-            tableau.boites.assign(static_cast<std::size_t>(std::max(nb, 0)), DllBoite{});
-            tableau.lue.assign(tableau.boites.size(), false);
-            for (int b = 0; b < nb; ++b)
-                tableau.lue[static_cast<std::size_t>(b)] =
-                    LireBoite(doc, hote, e, n, b, tableau.boites[static_cast<std::size_t>(b)]);
-        }
-    }
-}
-
-const DllJoueur* CExportHtml::Joueur(int j) const {
-    if (j < 0 || j >= static_cast<int>(m_Joueurs.size())) return nullptr;
-    return &m_Joueurs[static_cast<std::size_t>(j)];
 }
 
 std::string CExportHtml::Debut(const std::string& titre, const std::string& entete) const {
@@ -121,8 +90,8 @@ std::string CExportHtml::Lien(int joueur) const {
 
 bool CExportHtml::EcrireIndex(EchecPage& echec) {
     const DllTournoi& t = m_Tournoi;
-    std::string p = Debut(std::string(Texte(t.nom)),
-                          "<meta name='generator' content='Vantrel HTML'>\r\n");
+    std::string p =
+        Debut(std::string(Texte(t.nom)), "<meta name='generator' content='Vantrel HTML'>\r\n");
     p += "<h1>" + E(Texte(t.nom)) + "</h1>\r\n";
     p += "<h2>Informations g\xE9n\xE9rales</h2>\r\n";
     p += "<ul><table border='0' valign='top'>\r\n";
@@ -135,7 +104,9 @@ bool CExportHtml::EcrireIndex(EchecPage& echec) {
         p += "\t<tr><th align='right'></th><td>" + E(a) + "<br>" + E(b) + "</td></tr>\r\n";
     };
     ligne("No Homologation:", Texte(t.homologation));
-    ligne("D\xE9" "but:", Texte(t.debut));
+    ligne("D\xE9"
+          "but:",
+          Texte(t.debut));
     ligne("Fin:", Texte(t.fin));
     ligne("Club:", Texte(t.club));
     adresse(Texte(t.adresseClub1), Texte(t.adresseClub2));
@@ -145,7 +116,8 @@ bool CExportHtml::EcrireIndex(EchecPage& echec) {
     p += "</table></ul>\r\n";
     p += "<h2><a href='" + m_NomLien + "j.htm'>Liste des joueurs</a></h2>\r\n";
     p += "<h2>Epreuves</h2>\r\n";
-    p += "<ul><table border='1'><tr align='left'><th>Nom</th><th>Clas max.</th><th>D\xE9" "but</th>"
+    p += "<ul><table border='1'><tr align='left'><th>Nom</th><th>Clas max.</th><th>D\xE9"
+         "but</th>"
          "<th>Fin</th><th>Tableaux</th></tr>";
     for (std::size_t e = 0; e < m_Epreuves.size(); ++e) {
         const DllEpreuve& ep = m_Epreuves[e].rec;
@@ -175,10 +147,8 @@ bool CExportHtml::EcrireListes(EchecPage& echec) {
         return compareNoCase1252(Texte(a.prenom), Texte(b.prenom));
     };
     const auto sexe = [&](const DllJoueur& a, const DllJoueur& b) {
-        if (a.sexe != b.sexe) return static_cast<unsigned char>(a.sexe) >
-                                             static_cast<unsigned char>(b.sexe)
-                                         ? -1
-                                         : 1;
+        if (a.sexe != b.sexe)
+            return static_cast<unsigned char>(a.sexe) > static_cast<unsigned char>(b.sexe) ? -1 : 1;
         return noms(a, b);
     };
     const auto classement = [&](const DllJoueur& a, const DllJoueur& b) {
@@ -197,8 +167,8 @@ bool CExportHtml::EcrireListes(EchecPage& echec) {
         char lettre;
         std::function<int(const DllJoueur&, const DllJoueur&)> ordre;
     };
-    const Liste listes[] = {{'s', sexe}, {'j', noms}, {'m', classement}, {'g', naissance},
-                            {'c', club}};
+    const Liste listes[] = {
+        {'s', sexe}, {'j', noms}, {'m', classement}, {'g', naissance}, {'c', club}};
     std::vector<int> ordre(J.size());
     for (const Liste& l : listes) {
         for (std::size_t i = 0; i < ordre.size(); ++i)
@@ -218,8 +188,9 @@ bool CExportHtml::EcrireListes(EchecPage& echec) {
              entete('m', "Clt") + entete('c', "Club") + "<th><b>Email</b></th></tr>\r\n";
         for (const int i : ordre) {
             const DllJoueur& j = J[static_cast<std::size_t>(i)];
-            p += "\t<tr><td>" + N(i + 1) + "</td><td>" + E(std::string_view(&j.sexe, j.sexe ? 1 : 0)) +
-                 "</td><td>" + Lien(i) + E(FormaterNomCourt(j, J)) + "</a></td>";
+            p += "\t<tr><td>" + N(i + 1) + "</td><td>" +
+                 E(std::string_view(&j.sexe, j.sexe ? 1 : 0)) + "</td><td>" + Lien(i) +
+                 E(FormaterNomCourt(j, J)) + "</a></td>";
             p += "<td align='right'>" + E(Texte(j.classementSimple)) + "</td><td>" +
                  E(Texte(j.club)) + "</td>";
             if (m_Version0990 && j.email[0])
@@ -244,7 +215,7 @@ bool CExportHtml::EcrireFiches(EchecPage& echec) {
     std::vector<std::vector<Place>> places(m_Joueurs.size());
     for (std::size_t e = 0; e < m_Epreuves.size(); ++e)
         for (std::size_t t = 0; t < m_Epreuves[e].tableaux.size(); ++t) {
-            const Tableau& tab = m_Epreuves[e].tableaux[t];
+            const TableauLu& tab = m_Epreuves[e].tableaux[t];
             if (tab.rec.type != 0 && tab.rec.type != 1) continue;
             const int premier = GetPremierSortant(tab.rec.sortants);
             for (int b = GetDerniereBoite(tab.rec.colonnes, tab.rec.sortants); b >= premier; --b) {
@@ -268,8 +239,7 @@ bool CExportHtml::EcrireFiches(EchecPage& echec) {
         }
         const DllJoueur& j = m_Joueurs[i];
         p += "<h3><a name='j" + N(n % 10) + "'>" + E(FormaterNomComplet(j, m_Joueurs)) +
-             "</a> <small><small><a href='" + m_NomLien +
-             "j.htm'>liste</a></small></small></h3>";
+             "</a> <small><small><a href='" + m_NomLien + "j.htm'>liste</a></small></small></h3>";
         p += "<ul><table border='1'>\r\n";
         p += "\t<tr><th align='right'>Nom, pr\xE9nom:</th><td>";
         if (EstEquipe(j)) {
@@ -300,8 +270,7 @@ bool CExportHtml::EcrireFiches(EchecPage& echec) {
              E(Texte(j.telephone2)) + "</td></tr>\r\n";
         p += "\t<tr valign='top'><th align='right'>Matchs:</th><td>\r\n";
         for (const Place& pl : places[i]) {
-            const Tableau& tab =
-                m_Epreuves[static_cast<std::size_t>(pl.e)].tableaux[static_cast<std::size_t>(pl.t)];
+            const TableauLu& tab = Tableau(pl.e, pl.t);
             const int premier = GetPremierSortant(tab.rec.sortants);
             const int s = pl.b % 2 ? pl.b + 1 : pl.b - 1;
             const int parent = (pl.b - 1) / 2;
@@ -315,9 +284,13 @@ bool CExportHtml::EcrireFiches(EchecPage& echec) {
                  E(Texte(adversaire->classementSimple)) + "</a>";
             p += " <a href='" + m_NomLien + "e" + N(pl.e) + "t" + N(pl.t) + ".htm#b" +
                  N(pl.b % 2 ? pl.b + 1 : pl.b) + "'>";
-            if (!suivante || suivante->joueur == -1) p += "(\xE0 jouer)</a>";
-            else if (suivante->joueur == n) p += "(victoire)</a>";
-            else p += "(d\xE9" "faite)</a>";
+            if (!suivante || suivante->joueur == -1)
+                p += "(\xE0 jouer)</a>";
+            else if (suivante->joueur == n)
+                p += "(victoire)</a>";
+            else
+                p += "(d\xE9"
+                     "faite)</a>";
             p += "<br>\r\n";
         }
         p += "</td></tr>\r\n</table></ul>\r\n";
@@ -335,7 +308,7 @@ std::string CExportHtml::TexteResultat(const DllBoite& b) const {
 
 std::string CExportHtml::LienSortant(int e, int t, int q) const {
     // The later draw that takes this qualifier in.
-    const Epreuve& ep = m_Epreuves[static_cast<std::size_t>(e)];
+    const filtres::EpreuveLue& ep = m_Epreuves[static_cast<std::size_t>(e)];
     for (std::size_t n = static_cast<std::size_t>(t) + 1; n < ep.tableaux.size(); ++n)
         for (const DllBoite& b : ep.tableaux[n].boites)
             if (b.qualifieEntrant == q)
@@ -345,14 +318,13 @@ std::string CExportHtml::LienSortant(int e, int t, int q) const {
 }
 
 std::string CExportHtml::CelluleEntree(int e, int t, int b) const {
-    const Tableau& tab =
-        m_Epreuves[static_cast<std::size_t>(e)].tableaux[static_cast<std::size_t>(t)];
+    const TableauLu& tab = Tableau(e, t);
     const DllBoite* boite = tab.Boite(b);
     if (!boite) return "<a name='b" + N(b) + "'>&nbsp;</a>";
     std::string s;
     if (boite->ordre <= 0) {
         const int q = boite->qualifieEntrant;
-        const Epreuve& ep = m_Epreuves[static_cast<std::size_t>(e)];
+        const filtres::EpreuveLue& ep = m_Epreuves[static_cast<std::size_t>(e)];
         if (q == -1) {
             // The draw before this one's group of draws.
             const int avant = t - std::max<int>(tab.rec.position, 0) - 1;
@@ -389,14 +361,15 @@ std::string CExportHtml::CelluleEntree(int e, int t, int b) const {
             s += E(FormaterNomCourt(*j, m_Joueurs));
         s += "</a>";
     }
-    if (boite->tete) s += " (" + N(boite->tete) + ")";
-    else if (boite->qualifieSortant > 0) s += " " + LienSortant(e, t, boite->qualifieSortant);
+    if (boite->tete)
+        s += " (" + N(boite->tete) + ")";
+    else if (boite->qualifieSortant > 0)
+        s += " " + LienSortant(e, t, boite->qualifieSortant);
     return s;
 }
 
 void CExportHtml::EcrireElimination(std::string& p, int e, int t) const {
-    const Tableau& tab =
-        m_Epreuves[static_cast<std::size_t>(e)].tableaux[static_cast<std::size_t>(t)];
+    const TableauLu& tab = Tableau(e, t);
     const int col = tab.rec.colonnes, so = tab.rec.sortants;
     const int entree = GetNiveauEntree(col, so), sortie = GetNiveauSortants(so);
     const int derniere = GetDerniereBoite(col, so);
@@ -428,8 +401,7 @@ void CExportHtml::EcrireElimination(std::string& p, int e, int t) const {
 }
 
 void CExportHtml::EcrirePoule(std::string& p, int e, int t) const {
-    const Tableau& tab =
-        m_Epreuves[static_cast<std::size_t>(e)].tableaux[static_cast<std::size_t>(t)];
+    const TableauLu& tab = Tableau(e, t);
     const int n = tab.rec.colonnes;
     if (n <= 0 || n > 22) return;
     const auto nomCourt = [&](const DllBoite* b) {
@@ -463,24 +435,26 @@ void CExportHtml::EcrirePoule(std::string& p, int e, int t) const {
 }
 
 std::string CExportHtml::PageTableau(int e, int t) const {
-    const Epreuve& ep = m_Epreuves[static_cast<std::size_t>(e)];
-    const Tableau& tab = ep.tableaux[static_cast<std::size_t>(t)];
-    std::string p = Debut(std::string(Texte(m_Tournoi.nom)) + " - Epreuve " +
-                              std::string(Texte(ep.rec.nom)) + " - " +
-                              std::string(Texte(tab.rec.titre)),
-                          "<style>\r\n"
-                          "td.JH  { border-bottom:1px solid black; vertical-align:bottom;}\r\n"
-                          "td.JB  { border-bottom:1px solid black; border-right:1px solid black; "
-                          "vertical-align:bottom;}\r\n"
-                          "td.JHS { border-right:1px solid black; vertical-align:top;}\r\n"
-                          "td.JBS { vertical-align:top;}\r\n"
-                          "</style>\r\n");
+    const filtres::EpreuveLue& ep = m_Epreuves[static_cast<std::size_t>(e)];
+    const TableauLu& tab = ep.tableaux[static_cast<std::size_t>(t)];
+    std::string p =
+        Debut(std::string(Texte(m_Tournoi.nom)) + " - Epreuve " + std::string(Texte(ep.rec.nom)) +
+                  " - " + std::string(Texte(tab.rec.titre)),
+              "<style>\r\n"
+              "td.JH  { border-bottom:1px solid black; vertical-align:bottom;}\r\n"
+              "td.JB  { border-bottom:1px solid black; border-right:1px solid black; "
+              "vertical-align:bottom;}\r\n"
+              "td.JHS { border-right:1px solid black; vertical-align:top;}\r\n"
+              "td.JBS { vertical-align:top;}\r\n"
+              "</style>\r\n");
     p += "<h1><a href='" + m_NomLien + ".htm'>" + E(Texte(m_Tournoi.nom)) + "</a></h1>\r\n";
     p += "<h2><a href='" + m_NomLien + ".htm#e" + N(e) + "'>Epreuve " + E(Texte(ep.rec.nom)) +
          "</a></h2>\r\n";
     p += "<h3>" + E(Texte(tab.rec.titre)) + "</h3>\r\n";
-    if (tab.rec.type == 0 || tab.rec.type == 1) EcrireElimination(p, e, t);
-    else EcrirePoule(p, e, t);
+    if (tab.rec.type == 0 || tab.rec.type == 1)
+        EcrireElimination(p, e, t);
+    else
+        EcrirePoule(p, e, t);
     p += "</body>\r\n</html>";
     return p;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "filters/common/tournoilu.h"
 #include "plugin-sdk/fonctionshote.h"
 
 namespace vtr::html {
@@ -43,17 +44,6 @@ public:
     const NomsPages& Noms() const { return m_Noms; }
 
 private:
-    struct Tableau {
-        DllTableau rec{};
-        std::vector<DllBoite> boites; // by box number, zero where the host refused
-        std::vector<bool> lue;
-        const DllBoite* Boite(int b) const;
-    };
-    struct Epreuve {
-        DllEpreuve rec{};
-        std::vector<Tableau> tableaux;
-    };
-
     std::string Debut(const std::string& titre, const std::string& entete) const;
     std::string Lien(int joueur) const;
     std::string CelluleEntree(int e, int t, int b) const;
@@ -62,16 +52,18 @@ private:
     void EcrireElimination(std::string& p, int e, int t) const;
     void EcrirePoule(std::string& p, int e, int t) const;
     std::string LienSortant(int e, int t, int q) const;
-    const DllJoueur* Joueur(int j) const;
+    const DllJoueur* Joueur(int j) const { return m_T.Joueur(j); }
+    const filtres::TableauLu& Tableau(int e, int t) const { return *m_T.Tableau(e, t); }
 
     VtrDocument m_Doc;
     FonctionsHote* m_Hote;
     NomsPages m_Noms;
     std::string m_NomLien; // the base name as a link holds it
     bool m_Version0990 = false;
-    DllTournoi m_Tournoi{};
-    std::vector<DllJoueur> m_Joueurs;
-    std::vector<Epreuve> m_Epreuves;
+    filtres::TournoiLu m_T;
+    const DllTournoi& m_Tournoi;
+    const std::vector<DllJoueur>& m_Joueurs;
+    const std::vector<filtres::EpreuveLue>& m_Epreuves;
 };
 
 } // namespace vtr::html

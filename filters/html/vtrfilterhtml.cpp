@@ -1,6 +1,7 @@
 // The static HTML export filter: the entry point the host calls with the
 // chosen file.
 
+#include <cstddef>
 #include <cstring>
 
 #include "filters/common/boitemessage.h"
@@ -21,20 +22,14 @@ constexpr std::size_t kTailleFeuilleMax = 1 << 20;
 VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fenetre,
                                                const char* chemin, FonctionsHote* hote) {
     using namespace vtr::filtres;
-    if (!hote || hote->taille < 12) {
+    // The table must hold every entry the export calls.
+    if (!hote || hote->taille < offsetof(FonctionsHote, HoteGetSelection) + sizeof(void*)) {
         AfficherBoiteMessage(fenetre, "Version Vantrel trop ancienne", kTitre);
         return 0;
     }
     if (!chemin) return 0;
-    DllSelection ref{};
-    const DllSelection* reference = nullptr;
-    if (HoteAvecMessages(hote)) {
-        hote->HoteAfficherMessage(doc, nullptr, nullptr);
-        if (vtr::extension::LireSelection(doc, hote, ref)) reference = &ref;
-    }
-    const auto signaler = [&](const std::string& texte) {
-        AfficherMessageFiltre(doc, hote, fenetre, reference, kTitre, texte);
-    };
+    CRapportFiltre rapport(doc, hote, fenetre, kTitre);
+    const auto signaler = [&](const std::string& texte) { rapport.Signaler(texte); };
 
     vtr::html::CExportHtml ex(doc, hote, chemin);
     bool ok = true;
@@ -53,8 +48,8 @@ VTR_EXPORT std::int32_t VTR_CALL ExportJoueurs(VtrDocument doc, VtrFenetre* fene
     // referee's and stays.
     const std::string source =
         DossierBibliotheque(reinterpret_cast<const void*>(&ExportJoueurs)) + "/tableau.css";
-    const Copie c = CopierFichier(source, DossierDe(ex.Noms().base) + "/tableau.css",
-                                  kTailleFeuilleMax);
+    const Copie c =
+        CopierFichier(source, DossierDe(ex.Noms().base) + "/tableau.css", kTailleFeuilleMax);
     if (c != Copie::Copiee && c != Copie::Existante)
         signaler(HoteAvecMessages(hote) ? "Erreur en copiant le fichier tableau.css"
                                         : "Erreur en copiant le fichier " + source);

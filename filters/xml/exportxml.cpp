@@ -1,5 +1,6 @@
 #include "filters/xml/exportxml.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -13,8 +14,7 @@
 namespace vtr::xml {
 namespace {
 
-template <std::size_t N>
-std::string Champ(const char (&champ)[N]) {
+template <std::size_t N> std::string Champ(const char (&champ)[N]) {
     return std::string(vtr::extension::Texte(champ));
 }
 
@@ -57,8 +57,7 @@ void CExporteurXml::EcrireTournoiXml() {
     t.taille = kTailleDllTournoi;
     if (!m_Hote->HoteGetTournoi(m_Doc, &t)) std::memset(&t, 0, sizeof t);
     m_X.OuvrirElement("tournoi");
-    m_X.AjouterAttributLong("ref",
-                            m_C.v0999 ? static_cast<std::uint16_t>(t.identifiant) : -1);
+    m_X.AjouterAttributLong("ref", m_C.v0999 ? static_cast<std::uint16_t>(t.identifiant) : -1);
     m_X.AjouterAttribut("type", m_C.v0996 ? Champ(t.type) : std::string("FFT"));
     m_X.EcrireElement("nom", Champ(t.nom));
     m_X.EcrireElement("homologation", Champ(t.homologation));
@@ -69,8 +68,7 @@ void CExporteurXml::EcrireTournoiXml() {
     m_X.EcrireElement("clubAdr", joindre(Champ(t.adresseClub1), Champ(t.adresseClub2)));
     m_X.EcrireElement("ligue", Champ(t.ligue));
     m_X.EcrireElement("ua", Champ(t.jugeArbitre));
-    m_X.EcrireElement("uaAdr",
-                      joindre(Champ(t.adresseJugeArbitre1), Champ(t.adresseJugeArbitre2)));
+    m_X.EcrireElement("uaAdr", joindre(Champ(t.adresseJugeArbitre1), Champ(t.adresseJugeArbitre2)));
     m_X.FermerElement();
 }
 
@@ -290,7 +288,9 @@ void CExporteurXml::EcrireMatchXml(int id, const DllBoite& b, const DllBoite& h,
 CapacitesHote LierHote(const FonctionsHote* hote) {
     SetCheminIniModule(CheminIniBibliotheque(reinterpret_cast<const void*>(&LierHote)));
     CapacitesHote c;
-    if (!hote || hote->taille < 32) return c;
+    // A table too short for the entries the export calls is an old host's.
+    if (!hote || hote->taille < offsetof(FonctionsHote, HoteAfficherMessage) + sizeof(void*))
+        return c;
     const std::uint32_t v = hote->version;
     c.v0994 = v >= 0x00090904;
     c.v0995 = v >= 0x00090905;

@@ -14,8 +14,7 @@ namespace vtr::xml {
 
 // What the host offers, from its table's size and interface version.
 struct CapacitesHote {
-    bool v0994 = false, v0995 = false, v0996 = false, v0997 = false, v0998 = false,
-         v0999 = false;
+    bool v0994 = false, v0995 = false, v0996 = false, v0997 = false, v0998 = false, v0999 = false;
 };
 
 // The library's settings file and section, and the host's capabilities.

@@ -9,7 +9,8 @@
 namespace {
 
 // Windows-1252.
-#define CHAINE(id, texte) {VTR_RT_STRING, id, texte, sizeof(texte) - 1}
+#define CHAINE(id, texte)                                                                          \
+    { VTR_RT_STRING, id, texte, sizeof(texte) - 1 }
 
 constexpr VtrRessource kChaines[] = {
     CHAINE(3, "Message d'erreur - Export XML"),

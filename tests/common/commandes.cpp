@@ -72,8 +72,10 @@ Resultat Executer(const std::vector<std::string>& arguments, const std::string& 
             char tampon[65536];
             const ssize_t lu = ::read(p[i].fd, tampon, sizeof tampon);
             if (lu <= 0) {
-                if (p[i].fd == out[0]) ouvertOut = false;
-                else ouvertErr = false;
+                if (p[i].fd == out[0])
+                    ouvertOut = false;
+                else
+                    ouvertErr = false;
                 continue;
             }
             (p[i].fd == out[0] ? r.sortie : r.erreurs).append(tampon, static_cast<std::size_t>(lu));

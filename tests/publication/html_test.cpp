@@ -98,7 +98,8 @@ std::vector<std::string> Decouper(const std::string& s, char c) {
 }
 
 // The rows of cells of a page's first table, through Chromium.
-std::vector<std::vector<std::string>> Cellules(const std::string& page, std::string* spans = nullptr) {
+std::vector<std::vector<std::string>> Cellules(const std::string& page,
+                                               std::string* spans = nullptr) {
     const std::string dom = essai::DomChromium(page);
     EXPECT_FALSE(dom.empty()) << page;
     const essai::Resultat r = essai::Executer({"python3", "-c", kCellules}, dom);
@@ -262,16 +263,20 @@ TEST_F(Html, EveryByteOfARecordThroughChromium) {
         std::string attendu;
         for (const char c : clubs[k]) {
             const auto u = static_cast<unsigned char>(c);
-            if ((u >= 0x20 && u != 0x7F) || u == '\t' || u == '\n' || u == '\r')
-                attendu += c;
+            if ((u >= 0x20 && u != 0x7F) || u == '\t' || u == '\n' || u == '\r') attendu += c;
         }
         std::string echappe;
         for (const char c : vtr::cp1252ToUtf8(attendu)) {
-            if (c == '\\') echappe += "\\\\";
-            else if (c == '\t') echappe += "\\t";
-            else if (c == '\r') echappe += "\\r";
-            else if (c == '\n') echappe += "\\n";
-            else echappe += c;
+            if (c == '\\')
+                echappe += "\\\\";
+            else if (c == '\t')
+                echappe += "\\t";
+            else if (c == '\r')
+                echappe += "\\r";
+            else if (c == '\n')
+                echappe += "\\n";
+            else
+                echappe += c;
         }
         EXPECT_EQ(l[k + 1][4], echappe) << k;
     }

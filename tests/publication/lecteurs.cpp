@@ -44,11 +44,20 @@ std::string Attendu(const std::string& texte1252) {
     std::string s;
     for (const char c : vtr::cp1252ToUtf8(texte1252)) {
         switch (c) {
-        case '\\': s += "\\\\"; break;
-        case '\t': s += "\\t"; break;
-        case '\r': s += "\\r"; break;
-        case '\n': s += "\\n"; break;
-        default: s += c;
+        case '\\':
+            s += "\\\\";
+            break;
+        case '\t':
+            s += "\\t";
+            break;
+        case '\r':
+            s += "\\r";
+            break;
+        case '\n':
+            s += "\\n";
+            break;
+        default:
+            s += c;
         }
     }
     return s;

@@ -45,7 +45,8 @@ CPublication::CPublication() {
     copier(bin / "modeles", fs::path(m_Dossier) / "modeles");
     Ecrire("vantrel.ini", "[Settings]\r\nViewExport=0\r\n");
 
-    m_Hote = std::make_unique<vtr::CHote>(m_Dossier, vtr::modulePath(reinterpret_cast<const void*>(&dossierBinaires)));
+    m_Hote = std::make_unique<vtr::CHote>(
+        m_Dossier, vtr::modulePath(reinterpret_cast<const void*>(&dossierBinaires)));
     EXPECT_TRUE(m_Hote->ChercherExtensions());
     m_Interface = std::make_unique<CInterface>(*m_Hote, Ini());
     m_Installe = std::make_unique<CInterfaceModeleFixee>(*m_Interface);
@@ -107,8 +108,7 @@ std::string Lire(const std::string& chemin) {
     return s.str();
 }
 
-int AjouterJoueur(CDocVantrel& doc, const std::string& nom, const std::string& prenom,
-                  bool femme) {
+int AjouterJoueur(CDocVantrel& doc, const std::string& nom, const std::string& prenom, bool femme) {
     CJoueur j(doc.GetTypes(), false);
     j.m_Nom = nom;
     j.m_Prenom = prenom;
@@ -152,7 +152,8 @@ int AjouterPoule(CDocVantrel& doc, int epreuve, std::uint8_t type,
             for (int c = 0; c <= r; ++c)
                 t.GetBoite(r * n + c)->m_Flags |= BOITE_CACHEE;
     for (int k = 0; k < n; ++k)
-        t.GetBoite(n * n + k)->m_Joueur = static_cast<std::int16_t>(joueurs[static_cast<std::size_t>(k)]);
+        t.GetBoite(n * n + k)->m_Joueur =
+            static_cast<std::int16_t>(joueurs[static_cast<std::size_t>(k)]);
     ep.AjouterTableau(ep.GetNbTableaux(), t);
     return ep.GetNbTableaux() - 1;
 }

@@ -76,7 +76,6 @@ int AjouterEpreuve(CDocVantrel& doc, std::uint32_t flags = 0);
 // index.
 int AjouterElimination(CDocVantrel& doc, int epreuve, int colonnes, int sortants,
                        const std::vector<int>& entrees);
-int AjouterPoule(CDocVantrel& doc, int epreuve, std::uint8_t type,
-                 const std::vector<int>& joueurs);
+int AjouterPoule(CDocVantrel& doc, int epreuve, std::uint8_t type, const std::vector<int>& joueurs);
 
 } // namespace publication

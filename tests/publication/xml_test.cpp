@@ -90,9 +90,9 @@ TEST_F(Xml, ValidAgainstTheSchemaAndReadBackAsTheHostHoldsIt) {
     Remplir();
     const std::string f = p.Sortie("tournoi.xml");
     ASSERT_EQ(p.Exporter(kFiltreXml, f), 1);
-    const essai::Resultat lint = essai::Executer(
-        {"xmllint", "--noout", "--relaxng", std::string(VTR_SOURCE_DIR_BUILD) +
-                                                "/tests/publication/vtr.rng", f});
+    const essai::Resultat lint =
+        essai::Executer({"xmllint", "--noout", "--relaxng",
+                         std::string(VTR_SOURCE_DIR_BUILD) + "/tests/publication/vtr.rng", f});
     EXPECT_EQ(lint.code, 0) << lint.erreurs;
     const auto x = LireXmlPython(f);
     ASSERT_FALSE(x.empty());
@@ -133,11 +133,14 @@ TEST_F(Xml, ValidAgainstTheSchemaAndReadBackAsTheHostHoldsIt) {
         const std::string b = "/vtr/joueurs[0]/joueur[" + std::to_string(individus++) + "]";
         EXPECT_EQ(x.at(b + "@id"), std::to_string(i));
         EXPECT_EQ(x.at(b + "@sexe"), std::string(1, j.sexe));
-        for (const auto& [element, valeur] :
-             {std::pair{"licence", S(Texte(j.licenceLongue))}, {"nom", S(Texte(j.nom))},
-              {"prenom", S(Texte(j.prenom))}, {"email", S(Texte(j.email))},
-              {"commentaire", S(Texte(j.commentaire))}, {"dateNais", S(Texte(j.naissance))},
-              {"club", S(Texte(j.club))}, {"cltSimple", S(Texte(j.classementSimpleLong))}})
+        for (const auto& [element, valeur] : {std::pair{"licence", S(Texte(j.licenceLongue))},
+                                              {"nom", S(Texte(j.nom))},
+                                              {"prenom", S(Texte(j.prenom))},
+                                              {"email", S(Texte(j.email))},
+                                              {"commentaire", S(Texte(j.commentaire))},
+                                              {"dateNais", S(Texte(j.naissance))},
+                                              {"club", S(Texte(j.club))},
+                                              {"cltSimple", S(Texte(j.classementSimpleLong))}})
             EXPECT_EQ(x.at(b + "/" + element + "[0]"), Attendu(valeur)) << b << " " << element;
         EXPECT_EQ(x.at(b + "/inscription[0]"), std::to_string(j.epreuves));
     }
@@ -214,7 +217,7 @@ TEST_F(Xml, AmountsAndAnEmptyCourtList) {
     const std::string brut = Lire(f);
     EXPECT_NE(brut.find("\r\n  <courts nb=\"0\">\r\n  </courts>\r\n"), std::string::npos);
     EXPECT_EQ(p.Lignes(), (std::vector<std::string>{T("Messages d'information - Export XML"),
-                                                   T("Exportation XML réussie")}));
+                                                    T("Exportation XML réussie")}));
 }
 
 TEST_F(Xml, NoMessageWhenTheHostOpensTheFile) {
@@ -227,7 +230,7 @@ TEST_F(Xml, AFileThatCannotBeCreated) {
     p.Ecrire("vantrel.ini", "[Settings]\nViewExport=1\n");
     EXPECT_EQ(p.Exporter(kFiltreXml, p.Sortie("absent/tournoi.xml")), 0);
     EXPECT_EQ(p.Lignes(), (std::vector<std::string>{T("Message d'erreur - Export XML"),
-                                                   T("Accès au disque impossible")}));
+                                                    T("Accès au disque impossible")}));
 }
 
 // The file size limit makes the disk fail midway; it is set in a child so

@@ -88,9 +88,9 @@ TEST(Montants, TextOfAmounts) {
     const struct {
         float montant;
         const char* texte;
-    } cas[] = {{12.5f, "12.50"},    {0.005f, "0.00"},   {0.0f, ""},     {-0.0f, ""},
-               {1234.56f, "1234.56"}, {-2.5f, "-2.50"}, {-1.23f, "-1.23"}, {-0.5f, "-0.50"},
-               {0.29f, "0.29"},     {1e9f, "1000000000.00"}, {0.01f, "0.01"}};
+    } cas[] = {{12.5f, "12.50"},      {0.005f, "0.00"},        {0.0f, ""},        {-0.0f, ""},
+               {1234.56f, "1234.56"}, {-2.5f, "-2.50"},        {-1.23f, "-1.23"}, {-0.5f, "-0.50"},
+               {0.29f, "0.29"},       {1e9f, "1000000000.00"}, {0.01f, "0.01"}};
     for (const auto& c : cas)
         EXPECT_EQ(CEcrivainXml::FormaterMontant(c.montant), c.texte) << c.montant;
 }
@@ -117,13 +117,13 @@ TEST_F(Ecrivain, EveryByteReadBackByIndependentParsers) {
     const essai::Resultat lint = essai::Executer({"xmllint", "--noout", chemin});
     EXPECT_EQ(lint.code, 0) << lint.erreurs;
 
-    const essai::Resultat py = essai::Executer(
-        {"python3", "-c",
-         "import sys, xml.etree.ElementTree as E\n"
-         "r = E.parse(sys.argv[1]).getroot()\n"
-         "out = [r.get('a'), r.find('t').text, r.find('u').text]\n"
-         "sys.stdout.buffer.write('\\0'.join(out).encode('utf-8'))\n",
-         chemin});
+    const essai::Resultat py =
+        essai::Executer({"python3", "-c",
+                         "import sys, xml.etree.ElementTree as E\n"
+                         "r = E.parse(sys.argv[1]).getroot()\n"
+                         "out = [r.get('a'), r.find('t').text, r.find('u').text]\n"
+                         "sys.stdout.buffer.write('\\0'.join(out).encode('utf-8'))\n",
+                         chemin});
     ASSERT_EQ(py.code, 0) << py.erreurs;
     std::string attendu;
     for (int b = 1; b < 256; ++b)
@@ -137,7 +137,9 @@ TEST_F(Ecrivain, EveryByteReadBackByIndependentParsers) {
 TEST(Echappement, BytesThatLatin1GivesToControls) {
     EXPECT_EQ(EchapperTexteXml("\x80\x85\x9F\xA0\xE9"), "&#8364;&#8230;&#376;\xA0\xE9");
     EXPECT_EQ(EchapperTexteXml("\x81\x8D"), "&#129;&#141;");
-    EXPECT_EQ(EchapperTexteXml("a\x01\x1F" "b\tc"), "ab&#9;c");
+    EXPECT_EQ(EchapperTexteXml("a\x01\x1F"
+                               "b\tc"),
+              "ab&#9;c");
 }
 
 // A file size limit makes the writes fail midway, in a child so that the
