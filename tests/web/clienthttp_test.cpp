@@ -59,8 +59,8 @@ TEST_F(ClientHttp, PostSigneAvecSesEntetesEtSansSaRequete) {
     vtr::FixedClock horloge(0x6789abcd);
     vtr::ScopedClock portee(horloge);
     CClientHttp client("VtrRankWeb", Options());
-    const char* r = client.Telecharger(Serveurs::url(serveurs_->bon, "/ws/x.php?q=1").c_str(),
-                                       true, "lic=1234567A&v=2");
+    const char* r = client.Telecharger(Serveurs::url(serveurs_->bon, "/ws/x.php?q=1").c_str(), true,
+                                       "lic=1234567A&v=2");
     ASSERT_NE(r, nullptr) << client.GetDerniereErreur();
     auto champs = Champs(r);
     EXPECT_EQ(champs["method"], "POST");
@@ -88,7 +88,8 @@ TEST_F(ClientHttp, GetConditionnelOuNon) {
     ASSERT_TRUE(client.OuvrirUrl(Serveurs::url(serveurs_->bon, "/echo").c_str(), true));
     std::string lu;
     char morceau[7];
-    for (int n; (n = client.LireReponse(morceau, sizeof morceau)) > 0;) lu.append(morceau, n);
+    for (int n; (n = client.LireReponse(morceau, sizeof morceau)) > 0;)
+        lu.append(morceau, n);
     EXPECT_EQ(Champs(lu)["ims"], "Fri, 22 Sep 2000 15:41:13 GMT");
 }
 
@@ -104,13 +105,15 @@ TEST_F(ClientHttp, ReponsesVidesLonguesEtAvecZeros) {
                            false);
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(client.GetLongueurCorps(), n);
-    for (int i = 0; i < n; i += 997) ASSERT_EQ(static_cast<unsigned char>(r[i]), i % 256) << i;
+    for (int i = 0; i < n; i += 997)
+        ASSERT_EQ(static_cast<unsigned char>(r[i]), i % 256) << i;
     EXPECT_EQ(r[n], '\0');
     // Past the cap the answer is refused, and the previous one stays.
     OptionsHttp petit = Options();
     petit.tailleMaximale = 1000;
     CClientHttp borne("Vantrel", petit);
-    const char* premier = borne.Telecharger(Serveurs::url(serveurs_->bon, "/grand?n=10").c_str(), false);
+    const char* premier =
+        borne.Telecharger(Serveurs::url(serveurs_->bon, "/grand?n=10").c_str(), false);
     ASSERT_NE(premier, nullptr);
     EXPECT_EQ(borne.Telecharger(Serveurs::url(serveurs_->bon, "/grand?n=5000").c_str(), false),
               nullptr);
@@ -132,16 +135,19 @@ TEST_F(ClientHttp, EchecsDansLesDelais) {
         {"expire", Serveurs::url(serveurs_->expire, "/echo"), false, kCertificat},
         {"autorite inconnue", Serveurs::url(serveurs_->inconnu, "/echo"), true, kCertificat},
         {"statut 500", Serveurs::url(serveurs_->bon, "/erreur"), true, CClientHttp::kStatutRefuse},
-        {"renvoi d'un post", Serveurs::url(serveurs_->bon, "/renvoi"), true, CClientHttp::kStatutRefuse},
+        {"renvoi d'un post", Serveurs::url(serveurs_->bon, "/renvoi"), true,
+         CClientHttp::kStatutRefuse},
         {"serveur muet", Serveurs::url(serveurs_->bon, "/lent"), false, kDelai},
-        {"http en clair", "http://127.0.0.1:" + std::to_string(serveurs_->bon) + "/echo", true, CClientHttp::kAdresseRefusee},
+        {"http en clair", "http://127.0.0.1:" + std::to_string(serveurs_->bon) + "/echo", true,
+         CClientHttp::kAdresseRefusee},
         {"fichier", "file:///etc/passwd", false, CClientHttp::kAdresseRefusee},
         {"pas une adresse", "n importe quoi", false, CClientHttp::kAdresseRefusee},
     };
     for (const auto& c : cas) {
         CClientHttp client("Vantrel", Options());
         const auto debut = std::chrono::steady_clock::now();
-        const char* premier = client.Telecharger(Serveurs::url(serveurs_->bon, "/vide").c_str(), false);
+        const char* premier =
+            client.Telecharger(Serveurs::url(serveurs_->bon, "/vide").c_str(), false);
         ASSERT_NE(premier, nullptr);
         EXPECT_EQ(client.Telecharger(c.adresse.c_str(), c.poster, "a=1"), nullptr) << c.nom;
         EXPECT_EQ(client.GetDerniereErreur(), c.erreur) << c.nom;
@@ -156,4 +162,4 @@ TEST_F(ClientHttp, EchecsDansLesDelais) {
     EXPECT_EQ(Champs(r)["path"], "/echo");
 }
 
-}  // namespace
+} // namespace

@@ -63,8 +63,8 @@ TEST_F(LecteurXml, ElementsDansLOrdreDuFichier) {
 TEST_F(LecteurXml, AttributsEntreGuillemetsDoublesSeulement) {
     CLecteurXml x(Fichier("<?xml?>\r\n<e xver=\"9\" s='1' d=\"2\">\r\n").c_str());
     ASSERT_EQ(x.ChercherElement("e"), 1);
-    EXPECT_STREQ(x.GetAttribut("ver"), "9");  // a plain substring of the name
-    EXPECT_STREQ(x.GetAttribut("s"), "2");    // quotes ' are not quotes
+    EXPECT_STREQ(x.GetAttribut("ver"), "9"); // a plain substring of the name
+    EXPECT_STREQ(x.GetAttribut("s"), "2");   // quotes ' are not quotes
 }
 
 TEST(DecoderEntites, CasDuDecodage) {
@@ -82,16 +82,18 @@ TEST(DecoderEntites, CasDuDecodage) {
         {"&#0;", "&"},
         {"fin &", "fin &"},
     };
-    for (const auto& c : cas) EXPECT_EQ(DecoderEntitesXml(std::string(c.entree)), c.attendu) << c.entree;
+    for (const auto& c : cas)
+        EXPECT_EQ(DecoderEntitesXml(std::string(c.entree)), c.attendu) << c.entree;
 }
 
 TEST_F(LecteurXml, LongueursCoupees) {
     const std::string longue(600, 'v');
-    CLecteurXml x(Fichier("<?xml?>\r\n<e a=\"" + longue + "\">" + longue + "</e>\r\n<f>ok</f>\r\n").c_str());
+    CLecteurXml x(
+        Fichier("<?xml?>\r\n<e a=\"" + longue + "\">" + longue + "</e>\r\n<f>ok</f>\r\n").c_str());
     ASSERT_EQ(x.ChercherElement("e"), 1);
     EXPECT_LE(std::string(x.GetAttribut("a")).size(), 254u);
     EXPECT_EQ(std::string(x.GetTexte()).size(), 254u);
     EXPECT_STREQ(x.LireElement("f"), "ok");
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ size_t Recevoir(char* donnees, size_t taille, size_t nombre, void* contexte) {
     const size_t n = taille * nombre;
     if (r->tampon->size() + n > r->maximum) {
         r->tropLong = true;
-        return 0;  // makes libcurl stop with a write error
+        return 0; // makes libcurl stop with a write error
     }
     r->tampon->append(donnees, n);
     return n;
@@ -58,7 +58,8 @@ std::string AdresseVerifiee(const char* adresse, bool sansRequete) {
             if (sansRequete) curl_url_set(u, CURLUPART_QUERY, nullptr, 0);
             curl_url_set(u, CURLUPART_FRAGMENT, nullptr, 0);
             char* complet = nullptr;
-            if (curl_url_get(u, CURLUPART_URL, &complet, 0) == CURLUE_OK && complet) resultat = complet;
+            if (curl_url_get(u, CURLUPART_URL, &complet, 0) == CURLUE_OK && complet)
+                resultat = complet;
             curl_free(complet);
         }
         curl_free(schema);
@@ -68,7 +69,7 @@ std::string AdresseVerifiee(const char* adresse, bool sansRequete) {
     return resultat;
 }
 
-}  // namespace
+} // namespace
 
 CClientHttp::CClientHttp(std::string referant, OptionsHttp options)
     : m_Referant(std::move(referant)), m_Options(std::move(options)) {
@@ -206,7 +207,7 @@ const char* CClientHttp::Telecharger(const char* adresse, bool poster, const cha
         return nullptr;
     }
     const bool ok = poster ? PosterFormulaire(adresse, corps, longueur) : OuvrirUrl(adresse, false);
-    if (!ok) return nullptr;  // the previous answer stays valid
+    if (!ok) return nullptr; // the previous answer stays valid
     m_Corps.swap(m_Attente);
     m_Attente.clear();
     m_AttenteValide = false;

@@ -64,13 +64,13 @@ private:
     bool Executer(const std::string& adresse, bool poster, const char* corps, std::size_t longueur,
                   bool conditionnel);
 
-    void* m_Session = nullptr;  // CURL*
+    void* m_Session = nullptr; // CURL*
     std::string m_Referant;
     OptionsHttp m_Options;
-    std::string m_Attente;  // answer of the last open or post, not yet read
+    std::string m_Attente; // answer of the last open or post, not yet read
     std::size_t m_PositionAttente = 0;
     bool m_AttenteValide = false;
-    std::string m_Corps;  // last answer read
+    std::string m_Corps; // last answer read
     long m_DerniereErreur = 0;
     long m_Statut = 0;
 };

@@ -9,7 +9,7 @@ namespace vtr {
 
 std::uint32_t Crc32(std::string_view octets);
 
-}  // namespace vtr
+} // namespace vtr
 
 // The old signature: the CRC of a zero-terminated text through an
 // out-parameter; always answers 0.

@@ -29,7 +29,7 @@ int OctetReference(const char* debut, const char* fin) {
     return octet < 0 ? '?' : octet;
 }
 
-}  // namespace
+} // namespace
 
 char* DecoderEntitesXml(char* texte) {
     if (!texte) return texte;
@@ -82,7 +82,9 @@ CLecteurXml::CLecteurXml(const char* chemin) {
     m_Valide = m_Fichier ? ChercherElement("?xml") : 0;
 }
 
-CLecteurXml::~CLecteurXml() { Fermer(); }
+CLecteurXml::~CLecteurXml() {
+    Fermer();
+}
 
 int CLecteurXml::Fermer() {
     if (!m_Fichier) return 0;
@@ -125,7 +127,8 @@ int CLecteurXml::ChercherElement(const char* nom) {
     for (int c; (c = std::fgetc(m_Fichier)) != EOF;) {
         if (c == '>') return 1;
         if (c < 32 || c == 127) continue;
-        if (static_cast<int>(m_Attributs.size()) < kTailleTexte) m_Attributs += static_cast<char>(c);
+        if (static_cast<int>(m_Attributs.size()) < kTailleTexte)
+            m_Attributs += static_cast<char>(c);
     }
     m_Attributs.clear();
     return 0;
@@ -141,9 +144,8 @@ const char* CLecteurXml::GetAttribut(const char* nom) {
     const auto ouvrant = m_Attributs.find('"', egal);
     if (ouvrant == std::string::npos) return m_Texte.c_str();
     const auto fermant = m_Attributs.find('"', ouvrant + 1);
-    m_Texte = m_Attributs.substr(ouvrant + 1, fermant == std::string::npos
-                                                  ? std::string::npos
-                                                  : fermant - ouvrant - 1);
+    m_Texte = m_Attributs.substr(ouvrant + 1, fermant == std::string::npos ? std::string::npos
+                                                                           : fermant - ouvrant - 1);
     return m_Texte.c_str();
 }
 
@@ -151,7 +153,8 @@ const char* CLecteurXml::GetTexte() {
     m_Texte.clear();
     if (!m_Fichier) return m_Texte.c_str();
     auto ajouter = [this](int c) {
-        if (c != 0 && static_cast<int>(m_Texte.size()) < kTailleTexte) m_Texte += static_cast<char>(c);
+        if (c != 0 && static_cast<int>(m_Texte.size()) < kTailleTexte)
+            m_Texte += static_cast<char>(c);
     };
     for (int c; (c = std::fgetc(m_Fichier)) != EOF;) {
         if (c != '<') {
@@ -176,7 +179,9 @@ const char* CLecteurXml::LireElement(const char* nom) {
     return GetTexte();
 }
 
-long CLecteurXml::LireElementLong(const char* nom) { return LireLong(LireElement(nom)); }
+long CLecteurXml::LireElementLong(const char* nom) {
+    return LireLong(LireElement(nom));
+}
 
 int CLecteurXml::LireElementEntier(const char* nom) {
     return static_cast<int>(LireLong(LireElement(nom)));
@@ -188,7 +193,8 @@ double CLecteurXml::LireElementFlottant(const char* nom) {
     // Independent of the C locale: the files always use a point.
     double valeur = 0;
     const char* debut = texte.c_str();
-    while (*debut == ' ') ++debut;
+    while (*debut == ' ')
+        ++debut;
     std::from_chars(debut, texte.c_str() + texte.size(), valeur);
     return valeur;
 }
@@ -197,4 +203,6 @@ int CLecteurXml::GetAttributEntier(const char* nom) {
     return static_cast<int>(LireLong(GetAttribut(nom)));
 }
 
-long CLecteurXml::GetAttributLong(const char* nom) { return LireLong(GetAttribut(nom)); }
+long CLecteurXml::GetAttributLong(const char* nom) {
+    return LireLong(GetAttribut(nom));
+}
