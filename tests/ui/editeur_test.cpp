@@ -4,10 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDragEnterEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "model/docvantrel.h"
 #include "model/epreuve.h"
@@ -79,6 +83,11 @@ TEST_F(Editeur, UnJoueurLacheNommeLAnnulationQueCtrlZDefait) {
     EXPECT_TRUE(annuler->text().startsWith(QStringLiteral("&Annuler Programme le joueur")))
         << annuler->text().toStdString();
     EXPECT_TRUE(annuler->isEnabled());
+    if (const char* dossier = std::getenv("VTR_CAPTURES")) {
+        m_Frame->resize(1600, 1000);
+        QApplication::processEvents();
+        m_Frame->grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/cadre_editeur.png"));
+    }
     QTest::keyClick(m_Vue, Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(Document().GetTableau(0, 0)->GetBoite(14)->m_Joueur, -1);
@@ -96,6 +105,58 @@ TEST_F(Editeur, UnRefusOuvreLaFenetreDesMessagesSurLeCadre) {
     EXPECT_EQ(f->parentWidget(), m_Frame);
     EXPECT_EQ(f->Liste()->count(), 1);
     EXPECT_EQ(Document().GetTableau(0, 0)->GetBoite(14)->m_Joueur, -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Editeur, LeClicDroitOuvreLesMenusDuTableauEtDeSaBoite) {
+    const VtrRect r = m_Vue->GetRectBoite(14);
+    const QPoint boite =
+        QPoint((r.gauche + r.droite) / 2, (r.haut + r.bas) / 2) + m_Vue->OrigineClient();
+    QTest::mouseClick(m_Vue, Qt::RightButton, {}, boite);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("3=TableauEdit"));
+    EXPECT_EQ(m_Vue->GetBoiteSelectionnee(), 14);
+    // Its items take the editor's states: nobody stands in box 14 yet.
+    for (QAction* a : menu->actions()) {
+        if (a->data().toUInt() == 4) {
+            EXPECT_FALSE(a->isEnabled());
+        }
+    }
+    menu->close();
+    QTest::mouseClick(m_Vue, Qt::RightButton, {}, QPoint(m_Vue->width() / 2, 3));
+    QApplication::processEvents();
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("2=Tableau"));
+    menu->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Editeur, UneLigneDesMessagesMeneASaBoiteEtLOutilZoomSuitLaBarre) {
+    Document().AfficherMessage("ici", -1, 0, 0, 9, 4);
+    vues::CWndLog* f = vues::FenetreMessages(Document());
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->Liste()->viewport(), Qt::LeftButton, {},
+                      f->Liste()->visualItemRect(f->Liste()->item(0)).center());
+    QApplication::processEvents();
+    auto* vue = dynamic_cast<vues::CViewTableau*>(m_Frame->GetVue(1));
+    ASSERT_NE(vue, nullptr);
+    EXPECT_EQ(vue->GetBoite(), 9);
+
+    // The zoom tool doubles the zoom, and the tool bar's box shows it.
+    m_Frame->ExecuterCommande(vues::OUTIL_ZOOM);
+    EXPECT_EQ(vue->GetOutil(), vues::OUTIL_ZOOM);
+    QTest::mouseClick(vue, Qt::LeftButton, {}, vue->OrigineClient() + QPoint(40, 40));
+    EXPECT_EQ(vue->GetZoom(), 200);
+    EXPECT_EQ(m_Frame->GetZoom()->currentText(), QStringLiteral("200%"));
 }
 
 } // namespace

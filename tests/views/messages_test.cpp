@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <cstdlib>
 
 #include "model/fichierini.h"
 #include "tests/views/fixture.h"
@@ -58,6 +59,8 @@ TEST_F(Messages, LesLignesPrennentLaCouleurDeLeurEpreuveEtCellesDUnAutreTournoiL
     EXPECT_EQ(Fond(0), 0xFFF0E0u & 0xFFFFFF) << std::hex << Fond(0);
     EXPECT_EQ(Fond(1), 0xCCCCCCu);
     EXPECT_EQ(Fond(2), f.palette().color(QPalette::Base).rgb() & 0xFFFFFF);
+    if (const char* dossier = std::getenv("VTR_CAPTURES"))
+        f.grab().save(QString::fromLocal8Bit(dossier) + QStringLiteral("/messages.png"));
 
     // Selecting another tournament's line, or one whose place went, does nothing.
     hote.selections.clear();

@@ -299,10 +299,9 @@ void CViewTableau::RepeindreBoite(int b) {
 void CViewTableau::OnInitialUpdate() {
     CFichierIni ini = Parametres();
     m_Style.Charger(ini, "ImprimeTab", &m_Metriques);
-    if (CEpreuve* e = GetEpreuveAffichee(); e && m_Document) m_Document->MarquerJoueurs(m_Epreuve, m_Tableau);
+    if (GetEpreuveAffichee()) m_Document->MarquerJoueurs(m_Epreuve, m_Tableau);
     CScrollView2::OnInitialUpdate();
-    int zoom = LireNombreEnTete(Parametres().GetChaine("Zoom", "100"));
-    if (Parametres().GetChaine("Zoom").empty()) zoom = 100;
+    const int zoom = LireNombreEnTete(Parametres().GetChaine("Zoom", "100"));
     m_Zoom = static_cast<std::uint16_t>(std::clamp(zoom, ZOOM_MIN, ZOOM_MAX));
     RecalculerTaille();
     emit zoomChange(m_Zoom);
