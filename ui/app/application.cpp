@@ -90,6 +90,10 @@ CTravailImpression& CApplication::Travail(CDocVantrel& d) {
         i->travail.enCours = [this](bool enCours) {
             if (m_Frame) m_Frame->SetImpressionEnCours(enCours);
         };
+        // The print dialog's own help page.
+        i->travail.aide = [this](QWidget*) {
+            if (m_Frame) m_Frame->WinHelp(0x20000 + 222);
+        };
         if (m_PreparerTravail) m_PreparerTravail(i->travail);
     }
     return i->travail;
