@@ -15,6 +15,7 @@
 #include "ui/dialogs/textesimpressionui.h"
 #include "ui/frame/commandes.h"
 #include "ui/frame/frametennis.h"
+#include "ui/views/wndlog.h"
 
 using namespace vtr;
 
@@ -84,6 +85,35 @@ TEST_F(Impression, ThePreviewFreezesThePanesAndTheDialogFollowsThem) {
     // After it, the panes follow again.
     m_Frame->ExecuterCommande(cmd::ListeJoueurs);
     EXPECT_EQ(m_Frame->GetVue(0)->GetGenre(), GenreVue::Joueurs);
+}
+
+TEST_F(Impression, TheMessagesWindowHidesWhileItsLinesPrint) {
+    CDocVantrel& d = *m_Frame->GetDocument();
+    d.AfficherMessage("Ligne d'essai", -1, -1, -1, -1, POSITION_DOCUMENT);
+    QApplication::processEvents();
+    vues::CWndLog* fenetre = vues::FenetreMessages(d);
+    ASSERT_NE(fenetre, nullptr);
+    fenetre->show();
+    bool cachee = false, apercu = false;
+    QTimer::singleShot(0, [&] {
+        CDlgImprimer* dlg = Attendre<CDlgImprimer>();
+        ASSERT_NE(dlg, nullptr);
+        QListWidget* l = dlg->Liste();
+        ASSERT_TRUE(l->item(3)->flags() & Qt::ItemIsEnabled); // "Messages"
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(3)).center());
+        QTimer::singleShot(0, [&] {
+            CApercuImpression* a = Attendre<CApercuImpression>();
+            ASSERT_NE(a, nullptr);
+            apercu = true;
+            cachee = !vues::FenetreMessages(d)->isVisible();
+            Cliquer(a, ID_APERCU_FERMER);
+        });
+        Cliquer(dlg, IDC_OK);
+    });
+    m_Frame->ExecuterCommande(cmd::Apercu);
+    EXPECT_TRUE(apercu);
+    EXPECT_TRUE(cachee);
+    EXPECT_TRUE(vues::FenetreMessages(d)->isVisible());
 }
 
 } // namespace
