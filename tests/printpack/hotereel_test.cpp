@@ -365,3 +365,30 @@ TEST_F(HoteSuisse, ASwissTournamentPrintsNoEuroSign) {
     }
     EXPECT_TRUE(ligne);
 }
+
+TEST_F(HoteReel, EventSheetTakesItsSeriesFromTheRankingType) {
+    Application();
+    Epreuve();
+    Joueur("MARTIN", 0b1, 0, 0, "01/01/1980");
+    CSelectionImpression sel;
+    sel.ConstruireEntrees(hote.Listes());
+    sel.m_Mode = IMP_MODE_TOUT;
+    sel.Choisir(EntreePack(sel, "Informations epreuves"), true);
+    QPdfWriter pdf(QString::fromStdString(dossier.filePath("epreuves.pdf")));
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    const VtrMetriques m = MetriquesImpression(pdf, 1);
+    CImpression apercu(*doc, modele.get(), &hote.Appels());
+    {
+        SurfaceQt attributs(pdf);
+        ASSERT_EQ(apercu.Preparer(sel, m, 1, attributs.table()), 1);
+    }
+    const auto pages = EnregistrerTravail(apercu, pdf);
+    apercu.Terminer(false);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string> t = TextesPage(*pages[0]);
+    // The French tennis type's own names, not the built-in ones.
+    EXPECT_NE(std::find(t.begin(), t.end(), "  4e s\xE9rie"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "  2e s\xE9rie"), t.end());
+    EXPECT_EQ(std::find(t.begin(), t.end(), "  4\xE8me s\xE9rie"), t.end());
+}
