@@ -261,6 +261,12 @@ TEST_F(Cadre, RedrawAndTheNotifiedStatesOfTheContextMenu) {
     EXPECT_EQ(d.m_NbJours, 0);
     EXPECT_GT(Provisoire(*m_Frame, 0)->GetNbMisesAJour(), avant);
 
+    // A change of the system's settings redraws the views.
+    const int apres = Provisoire(*m_Frame, 0)->GetNbMisesAJour();
+    QEvent changement(QEvent::LocaleChange);
+    QApplication::sendEvent(m_Frame, &changement);
+    EXPECT_EQ(Provisoire(*m_Frame, 0)->GetNbMisesAJour(), apres + 1);
+
     // No box context: the three states are greyed; with one, the state
     // chosen is the one checked.
     QMenu* prevenu = m_Frame->Registre().Popup(120, "7=Pr\xE9venu");
