@@ -99,7 +99,10 @@ std::int32_t CAppelsExtensions::Exporter(IDocumentHote& document, int n,
 }
 
 void CAppelsExtensions::InitialiserExtensions(IDocumentHote& document) {
-    for (const EntreeExtension& e : m_Listes.GetExtensions()) {
+    // From the last one found to the first.
+    const auto& extensions = m_Listes.GetExtensions();
+    for (auto it = extensions.rbegin(); it != extensions.rend(); ++it) {
+        const EntreeExtension& e = *it;
         const auto init = e.bibliotheque->function<PFN_InitDll>(kInitDllName);
         if (!init) continue;
         SetVersionDll(e.version);

@@ -107,6 +107,7 @@ void examiner(CListesExtensions& listes, CBibliotheques& bibliotheques, const st
             listes.AjouterExtension({bibliotheque, lu.versionWord(), nom});
         } else {
             bibliotheques.LibererDll(bibliotheque);
+            listes.AjouterRefus(chemin, "pas de fonction InitDll");
         }
     }
     if (const std::string* types = note.value("Types")) {

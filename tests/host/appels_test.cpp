@@ -264,8 +264,9 @@ TEST_F(Extensions, InitDllAddsMenuItemsWithItsVersionWord) {
                                         "4:&Essai:4502", "4:Essai &actif:4503"}));
     const CMenusExtensions& m = hote.Menus();
     ASSERT_EQ(m.GetElements().size(), 4u);
-    EXPECT_EQ(m.Get(4500)->versionDll, 0x00090906u); // vtrinit.so
-    EXPECT_EQ(m.Get(4502)->versionDll, 0x00090907u); // vtrplusieurs.so
+    // From the last extension found to the first.
+    EXPECT_EQ(m.Get(4500)->versionDll, 0x00090907u); // vtrplusieurs.so
+    EXPECT_EQ(m.Get(4502)->versionDll, 0x00090906u); // vtrinit.so
     EXPECT_EQ(m.Get(4500)->aide, "Aide de l'essai");
     EXPECT_EQ(m.Get(4501)->aide, "");
     EXPECT_EQ(m.Get(4500)->valeur, 3);
@@ -279,9 +280,9 @@ TEST_F(Extensions, MenuCommandsCommitOrDiscardTheWorkingCopy) {
     SetVersionDll(0);
     // Without working copy the command's own answer.
     EXPECT_TRUE(hote.Appels().AppelerMenu(doc, 4500));
-    EXPECT_EQ(GetVersionDllCourante(), 0x00090906u);
-    EXPECT_FALSE(hote.Appels().AppelerMenu(doc, 4503));
     EXPECT_EQ(GetVersionDllCourante(), 0x00090907u);
+    EXPECT_FALSE(hote.Appels().AppelerMenu(doc, 4503));
+    EXPECT_EQ(GetVersionDllCourante(), 0x00090906u);
     EXPECT_TRUE(doc.validations.empty());
     // With one: committed under the item's text when accepted.
     doc.copie = true;

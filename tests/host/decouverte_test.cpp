@@ -91,7 +91,8 @@ TEST(Decouverte, EachDeclarationFillsItsListInScanOrder) {
     EXPECT_NE(raison(l, d.chemin("vtrtexte.so")).find("n'est pas un fichier ELF"),
               std::string::npos);
     EXPECT_NE(raison(l, d.chemin("vtrtypemauvais.so")).find("MAUVAIS"), std::string::npos);
-    EXPECT_EQ(l.GetRefus().size(), 3u);
+    EXPECT_EQ(raison(l, d.chemin("vtrinitsans.so")), "pas de fonction InitDll");
+    EXPECT_EQ(l.GetRefus().size(), 4u);
 }
 
 TEST(Decouverte, NamesExamined) {

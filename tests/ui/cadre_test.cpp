@@ -17,6 +17,7 @@
 #include "model/tableau.h"
 #include "shell/texteqt.h"
 #include "tests/ui/programme.h"
+#include "ui/dialogs/travailimpression.h"
 #include "ui/frame/commandes.h"
 #include "ui/frame/frametennis.h"
 #include "ui/frame/routage.h"
@@ -71,8 +72,8 @@ protected:
 };
 
 // Commands whose dialogs and views come with other parts of the program:
-// the player, team, event and information dialogs, printing.
-const std::set<std::uint32_t> kAVenir{3004, 3152, 3021, 3022, 57607, 57609};
+// the player, team, event and information dialogs.
+const std::set<std::uint32_t> kAVenir{3004, 3152, 3021, 3022};
 // Greyed for a reason with one new tournament in the panes at start.
 const std::set<std::uint32_t> kGrisesAuDepart{57602, 57616, 57643, 57644, 3043, 3159, 3160,
                                               3161,  3085,  57617, 57618, 57619};
@@ -117,7 +118,8 @@ TEST_F(Cadre, EveryItemAndButtonHasAHandlerAndNoneIsGreyedWrongly) {
     }
     // The items' texts and tips come from the resources.
     QAction* ouvrir = registre.Action(cmd::FichierOuvrir);
-    EXPECT_EQ(ouvrir->text(), QStringLiteral("&Ouvrir..."));
+    EXPECT_EQ(ouvrir->text(), QStringLiteral("&Ouvrir...\tCtrl+O"));
+    EXPECT_EQ(registre.Action(3037)->text(), QStringLiteral("&Modifier...\tEntr\u00e9e"));
     EXPECT_EQ(ouvrir->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(ouvrir->statusTip(), QStringLiteral("Ouvrir un tournoi existant"));
     EXPECT_EQ(ouvrir->toolTip(), QStringLiteral("Ouvrir"));
@@ -246,6 +248,23 @@ TEST_F(Cadre, TheStatusPaneCountsThePlayers) {
     m_Frame->ExecuterCommande(cmd::Planning);
     m_Frame->Registre().MettreAJourTout();
     EXPECT_EQ(m_Frame->GetPaneauStatut()->text(), QStringLiteral("0 jours, 0 joueurs"));
+}
+
+TEST_F(Cadre, ThePrintCommandsReachThePrintJobOfTheCurrentTournament) {
+    std::vector<QString> dialogues;
+    m_Installation.Application().m_PreparerTravail = [&](CTravailImpression& t) {
+        t.executer = [&](QDialog& d) {
+            dialogues.push_back(d.windowTitle());
+            return int(QDialog::Rejected);
+        };
+    };
+    QApplication::processEvents();
+    ASSERT_TRUE(m_Frame->Registre().Action(cmd::Apercu)->isEnabled());
+    Choisir(*m_Frame, 0, cmd::Apercu); // "&Fichier", "&Aperçu avant impression"
+    ASSERT_EQ(dialogues.size(), 1u);
+    EXPECT_FALSE(dialogues[0].isEmpty());
+    QTest::keyClick(m_Frame, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogues.size(), 2u);
 }
 
 } // namespace

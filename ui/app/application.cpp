@@ -6,8 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QUrl>
 #include <sys/stat.h>
 
@@ -30,6 +28,9 @@
 #include "ui/app/apropos.h"
 #include "ui/app/boites.h"
 #include "ui/app/typefichier.h"
+#include "model/echangeselection.h"
+#include "model/fichierini.h"
+#include "ui/dialogs/travailimpression.h"
 #include "ui/frame/commandes.h"
 #include "ui/views/mimevantrel.h"
 #include "ui/views/wndlog.h"
@@ -68,6 +69,30 @@ QStringList FiltresQt(const std::string& paires) {
         filtres << f;
     }
     return filtres;
+}
+
+// A tournament's print job with the host's view of it.
+struct CApplication::Impression {
+    CDocumentModele hote;
+    CTravailImpression travail;
+    Impression(CDocVantrel& d, CHote& h, CFichierIni& ini)
+        : hote(d, h), travail(d, ini, h.Listes(), &h.Appels(), &hote) {}
+};
+
+CTravailImpression& CApplication::Travail(CDocVantrel& d) {
+    // Jobs of closed tournaments go.
+    for (auto it = m_Impressions.begin(); it != m_Impressions.end();)
+        it = m_Modele.GetPosition(it->first) < 0 ? m_Impressions.erase(it) : std::next(it);
+    std::unique_ptr<Impression>& i = m_Impressions[&d];
+    if (!i) {
+        if (!m_IniImpression) m_IniImpression = std::make_unique<CFichierIni>(m_CheminParametres);
+        i = std::make_unique<Impression>(d, m_Hote, *m_IniImpression);
+        i->travail.enCours = [this](bool enCours) {
+            if (m_Frame) m_Frame->SetImpressionEnCours(enCours);
+        };
+        if (m_PreparerTravail) m_PreparerTravail(i->travail);
+    }
+    return i->travail;
 }
 
 CApplication::CApplication(CHote& hote, std::string cheminParametres)
@@ -142,7 +167,8 @@ void CApplication::ExitInstance() {
         m_Frame->hide();
         m_Hote.SetFenetre(nullptr);
     }
-    // The views go before the tournaments they show.
+    // The views and print jobs go before the tournaments they show.
+    m_Impressions.clear();
     m_Frame.reset();
     SetDocumentActif(nullptr);
     m_Modele.FermerTout();
@@ -237,6 +263,21 @@ CDocVantrel* CApplication::Annoncer(std::unique_ptr<CDocVantrel> document,
         for (const EntreeType* t : EntreesMenuTypes(m_Hote.Listes())) noms.push_back(t->nom);
         m_Frame->ConstruireMenuTypes(
             noms, IniFile(m_CheminParametres).getString("Settings", "Types"));
+        // The general extensions add their items now that the menus exist.
+        m_Hote.SetFenetre(&m_FenetrePlugins);
+        {
+            CDocumentModele doc(*d, m_Hote);
+            m_Hote.Appels().InitialiserExtensions(doc);
+        }
+        // Their help texts show in the status bar.
+        for (const ElementMenu& e : m_Hote.Menus().GetElements())
+            if (QAction* a = m_Frame->Registre().Action(e.commande))
+                a->setStatusTip(depuis1252(e.aide));
+        // What the scan left aside, and why.
+        for (const RefusExtension& r : m_Hote.Listes().GetRefus()) {
+            d->AfficherMessageId(2020, -1, -1, -1, -1, POSITION_DOCUMENT);
+            d->AfficherMessage(r.chemin + " : " + r.raison, -1, -1, -1, -1, POSITION_DOCUMENT);
+        }
         m_Frame->show();
         return d;
     }
@@ -281,12 +322,25 @@ bool CApplication::ExecuterCommande(std::uint32_t id) {
     case cmd::FichierFermer: Fermer(); return true;
     case cmd::FichierEnregistrer: Enregistrer(d, false); return true;
     case cmd::FichierEnregistrerSous: Enregistrer(d, true); return true;
-    case cmd::ConfigurationImpression: {
-        if (!m_Imprimante) m_Imprimante = std::make_unique<QPrinter>();
-        QPrintDialog dialogue(m_Imprimante.get(), m_Frame.get());
-        dialogue.exec();
+    case cmd::ConfigurationImpression:
+        if (d) Travail(*d).ConfigurerImpression(m_Frame.get());
         return true;
-    }
+    case cmd::Imprimer:
+    case cmd::Apercu:
+        if (d) {
+            // The job prints what the panes show.
+            SelectionCadre cadre;
+            ValeursSelection v;
+            if (m_FenetrePlugins.GetSelection(m_Hote.Jetons().Enregistrer(d), v))
+                RemplirSelection(&cadre.selection, v);
+            cadre.lignesListe = GetJoueursAffiches(*d);
+            CTravailImpression& t = Travail(*d);
+            if (id == cmd::Imprimer)
+                t.Imprimer(m_Frame.get(), cadre);
+            else
+                t.Apercu(m_Frame.get(), cadre);
+        }
+        return true;
     case cmd::Importer: Importer(); return true;
     case cmd::Exporter: Exporter(); return true;
     case cmd::Extensions:
@@ -324,6 +378,13 @@ bool CApplication::ExecuterCommande(std::uint32_t id) {
         if (n < m_Recents.size()) OpenDocumentFile(m_Recents[n]);
         return true;
     }
+    if (id >= cmd::PremierMenuExtension && id <= cmd::DernierMenuExtension) {
+        if (!d || !m_Hote.Menus().Get(id)) return false;
+        CDocumentModele doc(*d, m_Hote);
+        m_Hote.Appels().AppelerMenu(doc, id);
+        MettreAJourVues(*d, 0);
+        return true;
+    }
     if (id >= cmd::PremierType && id <= cmd::DernierType) {
         const int n = static_cast<int>(id - cmd::PremierType);
         if (m_Frame) m_Frame->CocherType(n);
@@ -340,13 +401,19 @@ bool CApplication::MettreAJourCommande(std::uint32_t id, EtatCommande& etat) {
     case cmd::FichierNouveau:
     case cmd::FichierOuvrir:
     case cmd::FichierEnregistrerSous:
-    case cmd::ConfigurationImpression:
     case cmd::Importer:
     case cmd::Extensions:
     case cmd::APropos:
     case cmd::Quitter:
     case cmd::Redessiner: return true;
-    case cmd::FichierEnregistrer: etat.actif = d != nullptr; return true;
+    case cmd::FichierEnregistrer:
+    case cmd::ConfigurationImpression: etat.actif = d != nullptr; return true;
+    case cmd::Imprimer:
+    case cmd::Apercu: {
+        const auto it = m_Impressions.find(d);
+        etat.actif = d && (it == m_Impressions.end() || !it->second->travail.IsEnCours());
+        return true;
+    }
     case cmd::FichierFermer: etat.actif = m_Modele.GetNbDocuments() >= 2; return true;
     case cmd::Exporter:
         etat.actif = d && !m_Hote.Listes().GetExports().empty() &&
@@ -366,6 +433,12 @@ bool CApplication::MettreAJourCommande(std::uint32_t id, EtatCommande& etat) {
             etat.texte = "&" + std::to_string(n + 1) + " " + NomFichier(m_Recents[n]);
         else if (n == 0)
             etat.texte = TexteSansTouche(m_Frame ? m_Frame->Registre().GetTexteMenu(id) : "");
+        return true;
+    }
+    if (id >= cmd::PremierMenuExtension && id <= cmd::DernierMenuExtension) {
+        if (!d || !m_Hote.Menus().Get(id)) return false;
+        CDocumentModele doc(*d, m_Hote);
+        etat.actif = m_Hote.Appels().IsMenuActif(doc, id);
         return true;
     }
     if (id >= cmd::PremierType && id <= cmd::DernierType) {

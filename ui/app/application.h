@@ -7,6 +7,7 @@
 // and the main frame.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,16 @@
 #include "ui/frame/fabriquevues.h"
 #include "ui/frame/frametennis.h"
 
-class QPrinter;
+
+#include "ui/app/fenetreplugins.h"
+
+class CFichierIni;
 
 namespace vtr {
 
 class CHote;
+class CTravailImpression;
+class CDocumentModele;
 
 class CApplication : public CInterfaceModeleHote, public IApplicationFrame {
 public:
@@ -60,6 +66,10 @@ public:
     using ChoisirFichier = std::function<std::string(bool enregistrer, const QStringList& filtres,
                                                      int& filtreChoisi, const QString& nom)>;
     void SetChoisirFichier(ChoisirFichier choisir) { m_ChoisirFichier = std::move(choisir); }
+    // The print job of a tournament (made on first use); tests set its
+    // hooks.
+    CTravailImpression& Travail(CDocVantrel& document);
+    std::function<void(CTravailImpression&)> m_PreparerTravail;
 
     // The path of a command line: a leading quote is skipped and the path
     // ends at the next one; otherwise the whole line.
@@ -115,7 +125,10 @@ private:
     std::vector<std::string> m_Recents;
     std::function<bool()> m_Ctrl;
     ChoisirFichier m_ChoisirFichier;
-    std::unique_ptr<QPrinter> m_Imprimante;
+    struct Impression;
+    std::map<const CDocVantrel*, std::unique_ptr<Impression>> m_Impressions;
+    std::unique_ptr<CFichierIni> m_IniImpression;
+    CFenetrePlugins m_FenetrePlugins{*this};
 };
 
 // The filters of the file dialogs from "description|pattern|..." pairs.

@@ -15,10 +15,12 @@ QString CheminInstance() {
            QString::number(::getuid());
 }
 
-bool ContacterInstance(const QString& requete, int attenteMs) {
+bool ContacterInstance(const QString& requete, int attenteMs, bool* vivante) {
+    if (vivante) *vivante = false;
     QLocalSocket s;
     s.connectToServer(CheminInstance());
     if (!s.waitForConnected(attenteMs)) return false;
+    if (vivante) *vivante = true;
     s.write(requete.toUtf8() + '\n');
     if (!s.waitForBytesWritten(attenteMs)) return false;
     QByteArray reponse;

@@ -20,9 +20,10 @@ inline constexpr const char* kNomInstance = "VTRMainWndClass";
 // name in the temporary folder.
 QString CheminInstance();
 
-// Hands a request to the running instance; true when it answered "ok"
-// (this start then ends). False when none runs.
-bool ContacterInstance(const QString& requete, int attenteMs = 3000);
+// Hands a request to the running instance; true when it answered "ok".
+// False when none runs, or it refused (*vivante tells them apart: a live
+// instance answered; this start then ends anyway).
+bool ContacterInstance(const QString& requete, int attenteMs = 3000, bool* vivante = nullptr);
 
 class CInstanceUnique : public QObject {
 public:

@@ -155,7 +155,8 @@ void CFrameTennis::CreerBarres() {
     auto* barre = addToolBar(depuis1252(Bulle(59392)));
     barre->setObjectName(QStringLiteral("barre"));
     barre->setMovable(false);
-    barre->setToolButtonStyle(Qt::ToolButtonFollowStyle);
+    barre->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    barre->setIconSize(QSize(24, 24));
     m_Zoom = new QComboBox(barre);
     m_Zoom->setObjectName(QStringLiteral("zoom"));
     for (const char* z : kZooms) m_Zoom->addItem(QString::fromLatin1(z));
@@ -254,7 +255,9 @@ void CFrameTennis::Placer() {
     QScreen* ecran = QApplication::primaryScreen();
     const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 800);
     if (!p) {
-        resize(std::min(1024, zone.width()), std::min(720, zone.height()));
+        // The first start takes most of the screen.
+        resize(std::max(std::min(1024, zone.width()), zone.width() * 9 / 10),
+               std::max(std::min(720, zone.height()), zone.height() * 9 / 10));
         move(zone.topLeft());
         return;
     }
@@ -587,7 +590,7 @@ void CFrameTennis::ConstruireMenuTypes(const std::vector<std::string>& noms,
     QMenu* fichier = m_Registre->MenuPrincipal(0);
     QAction* nouveau = m_Registre->Action(cmd::FichierNouveau);
     if (!fichier || !nouveau || m_MenuTypes) return;
-    m_MenuTypes = new QMenu(nouveau->text(), fichier);
+    m_MenuTypes = new QMenu(nouveau->text().section(QLatin1Char('\t'), 0, 0), fichier);
     m_MenuTypes->setObjectName(QStringLiteral("menuTypes"));
     fichier->insertMenu(nouveau, m_MenuTypes);
     fichier->removeAction(nouveau); // its key still makes a tournament of the current type

@@ -14,6 +14,7 @@
 
 #include "shell/texteqt.h"
 #include "ui/frame/commandes.h"
+#include "ui/frame/icones.h"
 
 namespace vtr {
 namespace {
@@ -22,21 +23,6 @@ void Collecter(const std::vector<NoeudMenu>& menu, std::map<std::uint32_t, std::
     for (const NoeudMenu& e : menu) {
         if (e.genre == NoeudMenu::Genre::Commande) t.emplace(e.id, e.texte);
         Collecter(e.enfants, t);
-    }
-}
-
-// Pictures of the framework's usual buttons; the others show their text.
-QIcon IconeStandard(std::uint32_t id) {
-    QStyle* s = QApplication::style();
-    switch (id) {
-    case cmd::FichierNouveau: return s->standardIcon(QStyle::SP_FileIcon);
-    case cmd::FichierOuvrir: return s->standardIcon(QStyle::SP_DialogOpenButton);
-    case cmd::FichierEnregistrer: return s->standardIcon(QStyle::SP_DialogSaveButton);
-    case cmd::Annuler: return s->standardIcon(QStyle::SP_ArrowBack);
-    case cmd::Refaire: return s->standardIcon(QStyle::SP_ArrowForward);
-    case cmd::APropos: return s->standardIcon(QStyle::SP_MessageBoxInformation);
-    case cmd::AideContexte: return s->standardIcon(QStyle::SP_TitleBarContextHelpButton);
-    default: return {};
     }
 }
 
@@ -87,13 +73,15 @@ CRegistreCommandes::CRegistreCommandes(QWidget* fenetre, ICibleCommandes& cible)
 }
 
 QAction* CRegistreCommandes::Creer(std::uint32_t id, const std::string& texteMenu) {
-    auto* a = new QAction(depuis1252(TexteSansTouche(texteMenu)), this);
+    // The key the text shows after its tab is the menu's, in the language
+    // of the resources; the shortcuts themselves come from the table.
+    auto* a = new QAction(depuis1252(texteMenu), this);
     a->setData(static_cast<uint>(id));
     a->setStatusTip(depuis1252(Invite(id)));
     const std::string bulle = Bulle(id);
     QString tip = depuis1252(bulle.empty() ? TexteSansTouche(texteMenu) : bulle);
     a->setToolTip(tip.remove(QLatin1Char('&')));
-    a->setIcon(IconeStandard(id));
+    a->setIcon(IconeCommande(id));
     a->setIconVisibleInMenu(false);
     connect(a, &QAction::triggered, this, [this, id] {
         m_Cible.ExecuterCommande(id);
@@ -145,13 +133,13 @@ void CRegistreCommandes::Retirer(std::uint32_t id) {
 
 std::string CRegistreCommandes::GetTexteMenu(std::uint32_t id) const {
     const auto it = m_Textes.find(id);
-    return it == m_Textes.end() ? std::string() : TexteSansTouche(it->second);
+    return it == m_Textes.end() ? std::string() : it->second;
 }
 
 QAction* CRegistreCommandes::ActionItem(const NoeudMenu& item) {
     QAction* principale = Action(item.id);
     if (!principale) return Creer(item.id, item.texte);
-    if (TexteSansTouche(item.texte) == GetTexteMenu(item.id)) return principale;
+    if (item.texte == GetTexteMenu(item.id)) return principale;
     // Another text for the same command: an action of its own, without
     // the key (one key, one action).
     QAction* a = Creer(item.id, item.texte);

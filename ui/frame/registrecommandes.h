@@ -52,7 +52,7 @@ public:
     // ranking-type and documents menus); the existing one when it has one.
     QAction* Ajouter(std::uint32_t id, const QString& texte);
     void Retirer(std::uint32_t id);
-    // The menu text (with & and without key) of the main action.
+    // The menu text of the main action ("&Ouvrir...\tCtrl+O").
     std::string GetTexteMenu(std::uint32_t id) const;
 
     // The menu bar from menu resource id.

@@ -26,13 +26,16 @@ int main(int argc, char** argv) {
         requete = QStringLiteral("open ") + absolu;
         ligne = absolu.toStdString();
     }
-    if (vtr::ContacterInstance(requete)) return 0;
+    bool vivante = false;
+    if (vtr::ContacterInstance(requete, 3000, &vivante)) return 0;
+    // One that is still starting refuses: this start ends all the same.
+    if (vivante) return 2;
 
     vtr::CHote hote;
     vtr::CApplication application(hote);
     vtr::CInstanceUnique instance(
         [&application](const QString& r) { return application.TraiterRequete(r); });
-    instance.Ecouter();
+    if (!instance.Ecouter()) return 2;
     vtr::EnregistrerVues(application.Fabrique());
     if (!application.InitInstance(ligne)) return 1;
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
