@@ -151,7 +151,7 @@ void BM_LireMemoire(benchmark::State& state) {
     const auto octets = Octets();
     for (auto _ : state) {
         CDocVantrel doc(Fabrique(), 0);
-        CArchiveMemoire memoire(octets);
+        CArchiveMemoire memoire{std::span<const std::uint8_t>(octets)};
         doc.Serialize(memoire);
         benchmark::DoNotOptimize(doc.GetNbJoueurs());
     }

@@ -96,7 +96,7 @@ void Dessiner(benchmark::State& state, void (*preparer)(), int entree) {
     Dossier();
     preparer();
     FonctionsHote hote = Table();
-    vtr::SurfaceEnregistree imprimante(A4(entree != ENTREE_CONVOC_JOUEURS));
+    vtr::SurfaceEnregistree imprimante(A4());
     DllImpression r{};
     r.taille = kTailleDllImpression;
     r.entree = static_cast<std::uint8_t>(entree);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-void CArchive::ReadExact(void* buffer, std::size_t n) {
+void CArchive::ReadExactLent(void* buffer, std::size_t n) {
     if (Read(buffer, n) != n)
         throw CArchiveException(CArchiveException::endOfFile, "unexpected end of file");
 }
@@ -11,13 +11,20 @@ void CArchive::ReadExact(void* buffer, std::size_t n) {
 CArchiveMemoire::CArchiveMemoire() : m_loading(false) {}
 
 CArchiveMemoire::CArchiveMemoire(std::vector<std::uint8_t> image)
-    : m_loading(true), m_octets(std::move(image)) {}
+    : m_loading(true), m_octets(std::move(image)), m_taille(m_octets.size()) {
+    m_fenetre = {m_octets.data(), m_octets.data() + m_octets.size()};
+}
+
+CArchiveMemoire::CArchiveMemoire(std::span<const std::uint8_t> image)
+    : m_loading(true), m_taille(image.size()) {
+    m_fenetre = {image.data(), image.data() + image.size()};
+}
 
 std::size_t CArchiveMemoire::Read(void* buffer, std::size_t n) {
     if (!m_loading) throw CArchiveException(CArchiveException::generic, "read from a storing archive");
     const std::size_t k = std::min(n, Restant());
-    if (k) std::memcpy(buffer, m_octets.data() + m_position, k);
-    m_position += k;
+    if (k) std::memcpy(buffer, m_fenetre.debut, k);
+    m_fenetre.debut += k;
     return k;
 }
 

@@ -8,7 +8,7 @@ VTR_RESULT VTR_CALL CArchiveAdaptateur::QueryInterface(const void*, void** out) 
 std::uint32_t VTR_CALL CArchiveAdaptateur::Read(void* buffer, std::uint32_t length) {
     std::size_t n = 0;
     try {
-        n = m_archive.Read(buffer, length);
+        n = m_archive.ReadAuPlus(buffer, length);
     } catch (...) {
         n = 0;
     }

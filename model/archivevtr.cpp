@@ -29,7 +29,9 @@ void ErreurArchive(CArchiveException::Cause cause, const std::string& quoi) {
 }
 
 CArchiveVtr::CArchiveVtr(CArchive& flux, CDocVantrel* document)
-    : m_flux(flux), m_pDocument(document) {}
+    : m_flux(flux), m_pDocument(document) {
+    PartagerFenetre(flux);
+}
 
 std::uint8_t CArchiveVtr::LireOctet() {
     std::uint8_t b = 0;

@@ -1,5 +1,7 @@
 #include "model/arithmetique.h"
 
+#include <algorithm>
+
 namespace {
 
 bool tdsHautBas = false;
@@ -145,6 +147,39 @@ int GetOrdrePlacement(int i, int b) {
 
 int GetOrdrePlacementHautBas(int i, int b) {
     return OrdrePlacement(i, b, true);
+}
+
+std::vector<int> GetRangsNiveau(int nb, int b, bool hautBas) {
+    nb = nb < 0 ? 0 : nb > NB_BOITES_MAX ? NB_BOITES_MAX : nb;
+    std::vector<int> rangs(static_cast<std::size_t>(nb), -1);
+    const int Lb = GetNiveauSortants(b);
+    if (Lb < 0) return rangs;
+    // As RangNiveau: a power of two numbers as a one-outgoing draw.
+    const int u = (b & (b - 1)) == 0 ? 1 : b;
+    const int L = GetNiveauSortants(u);
+    std::vector<int> rang(rangs.size(), 0);
+    for (int n = L; n < NB_NIVEAUX_MAX; ++n) {
+        const int premiereNiveau = (1 << n) - 1;
+        if (premiereNiveau >= nb) break;
+        const int d = n - L;
+        const int N = u << d;                    // GetNbBoites(n, u)
+        const int premiere = (2 << n) - 1 - N;   // GetPremiereBoite(n, u)
+        // GetPremiereBoite(n, b); no box of b above its outgoing level.
+        const int utileB = n >= Lb ? (2 << n) - 1 - (b << (n - Lb)) : nb;
+        const int fin = std::min(nb, (2 << n) - 1);
+        for (int i = premiereNiveau; i < fin; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const int s = i < premiere ? -1 : (i - premiere) >> d; // GetGroupeSortant(i, u)
+            if (d == 0) {
+                rang[k] = hautBas ? u - s : s + 1;
+            } else {
+                const int f = s < 0 ? -1 : (1 << d) - 1 + (i - premiere - (s << d));
+                rang[k] = Choisir(rang[static_cast<std::size_t>((i - 1) / 2)], N, f, hautBas);
+            }
+            if (i >= utileB) rangs[k] = rang[k];
+        }
+    }
+    return rangs;
 }
 
 int GetGroupeSortantHautBas(int i, int b) {

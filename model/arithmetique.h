@@ -9,6 +9,8 @@
 // (a box beyond 510, a level beyond 8, an outgoing count of 0 or above 256,
 // more levels than fit), so that no caller indexes outside 511 boxes.
 
+#include <vector>
+
 constexpr int NB_BOITES_MAX = 511;       // boxes 0 to 510
 constexpr int NB_NIVEAUX_MAX = 9;        // levels 0 to 8
 constexpr int NB_SORTANTS_MAX = 256;     // every box of level 8
@@ -47,6 +49,10 @@ int GetRangNiveauHautBas(int i, int b);
 // Seeding rank of box i in the whole draw, from 0: shallower levels first.
 int GetOrdrePlacement(int i, int b);
 int GetOrdrePlacementHautBas(int i, int b);
+// GetRangNiveau (or its top-down form) of boxes 0 to nb - 1 at once, -1
+// for the boxes the draw does not use: each from its parent's, where the
+// single calls climb to the outgoing level every time.
+std::vector<int> GetRangsNiveau(int nb, int b, bool hautBas);
 // The outgoing boxes counted from the last.
 int GetGroupeSortantHautBas(int i, int b);
 int GetBoiteEquivalenteHautBas(int i, int b);

@@ -35,6 +35,17 @@ CBoite& CBoite::operator=(const CBoite& o) {
     return *this;
 }
 
+void CBoite::Vider() {
+    m_Joueur = -1;
+    if (!m_Score.IsNul()) m_Score->Effacer();
+    m_NumeroEntree = 0;
+    m_Date = CDate();
+    m_Heure = CHeure();
+    m_Court = -1;
+    m_Flags = 0;
+    m_Note.clear();
+}
+
 std::int16_t CBoite::GetQualifieEntrant() const {
     if (GetGenre() != BOITE_QUALIFIE_ENTRANT) return 0;
     const int n = GetNumero();

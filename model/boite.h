@@ -60,9 +60,14 @@ public:
     CBoite(const CBoite& o);
     // Copies the content; the box keeps its own ranking type.
     CBoite& operator=(const CBoite& o);
+    // Moves the objects themselves, ranking type included.
+    CBoite(CBoite&& o) noexcept = default;
+    CBoite& operator=(CBoite&& o) noexcept = default;
     ~CBoite() = default;
 
     IObjectFactory* GetTypes() const { return m_Types; }
+    // Back to an empty box, its format and ranking type kept.
+    void Vider();
 
     CFormatMatch& GetFormat() { return m_Format; }
     const CFormatMatch& GetFormat() const { return m_Format; }

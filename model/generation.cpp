@@ -29,18 +29,32 @@ int ComparerClassements(std::int16_t a, std::int16_t b, const ClassementJoueur& 
 }
 
 int MelangerJoueurs(std::vector<std::int16_t>& liste, const ClassementJoueur& classement) {
-    std::stable_sort(liste.begin(), liste.end(), [&](std::int16_t a, std::int16_t b) {
-        return ComparerClassements(a, b, classement) < 0;
-    });
+    // Each entry's ranking looked up once, not at every comparison.
+    struct Entree {
+        std::int16_t entree;
+        IClassement* classement;
+    };
+    std::vector<Entree> entrees;
+    entrees.reserve(liste.size());
+    for (const std::int16_t e : liste)
+        entrees.push_back({e, Classement(e, classement)});
+    const auto comparer = [](const Entree& a, const Entree& b) {
+        if (!a.classement || !b.classement) return (a.classement == nullptr) - (b.classement == nullptr);
+        return Signe(a.classement->Comparer(b.classement));
+    };
+    std::stable_sort(entrees.begin(), entrees.end(),
+                     [&](const Entree& a, const Entree& b) { return comparer(a, b) < 0; });
     vtr::Random& lot = vtr::random();
-    for (auto debut = liste.begin(); debut != liste.end();) {
+    for (auto debut = entrees.begin(); debut != entrees.end();) {
         auto fin = debut + 1;
-        while (fin != liste.end() && ComparerClassements(*debut, *fin, classement) == 0)
+        while (fin != entrees.end() && comparer(*debut, *fin) == 0)
             ++fin;
         for (auto k = fin - debut - 1; k > 0; --k)
             std::swap(debut[k], debut[lot.below(static_cast<int>(k + 1))]);
         debut = fin;
     }
+    for (std::size_t k = 0; k < liste.size(); ++k)
+        liste[k] = entrees[k].entree;
     return 1;
 }
 

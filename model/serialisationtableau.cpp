@@ -45,7 +45,7 @@ void CTableau::Serialize(CArchiveVtr& ar) {
         // holds 0 in the player boxes, which carry them in their date.
         const int premierJoueur = IsPoule() ? m_NbColonnes * m_NbColonnes : GetNbBoites();
         for (int i = 0; i < GetNbBoites(); ++i) {
-            CBoite& boite = *m_Boites[static_cast<std::size_t>(i)];
+            CBoite& boite = m_Boites[static_cast<std::size_t>(i)];
             if (i < premierJoueur) {
                 ar.EcrireObjet(boite, CArchiveVtr::CLASSE_BOITE);
                 continue;
@@ -90,8 +90,10 @@ void CTableau::Serialize(CArchiveVtr& ar) {
         ErreurArchive(CArchiveException::badIndex, "box count");
     m_Boites.clear();
     m_Boites.reserve(nb);
-    for (int i = 0; i < nb; ++i)
-        m_Boites.push_back(ar.LireObjet<CBoite>(CArchiveVtr::CLASSE_BOITE));
+    for (int i = 0; i < nb; ++i) {
+        ar.LireEnteteObjet(CArchiveVtr::CLASSE_BOITE);
+        m_Boites.emplace_back().Serialize(ar);
+    }
 
     m_Verrouille = version != 2 && version != 3 && ar.LireOctet() != 0;
     m_Orientation = ar.LireOctet();
@@ -108,9 +110,9 @@ void CTableau::Serialize(CArchiveVtr& ar) {
         // that it is found as a knock-out outgoing box would be.
         const int n = m_NbColonnes;
         for (int k = 0; k < n; ++k) {
-            CBoite& diagonale = *m_Boites[static_cast<std::size_t>(k * n + k)];
+            CBoite& diagonale = m_Boites[static_cast<std::size_t>(k * n + k)];
             if (diagonale.GetQualifieSortant() > 0)
-                diagonale.m_Joueur = m_Boites[static_cast<std::size_t>(n * n + k)]->m_Joueur;
+                diagonale.m_Joueur = m_Boites[static_cast<std::size_t>(n * n + k)].m_Joueur;
         }
     }
 }

@@ -11,12 +11,8 @@ IObjectFactory* TypesOuCourants(IObjectFactory* types) {
     return types ? types : GetTypesCourants();
 }
 
-std::vector<std::unique_ptr<CBoite>> CopierBoites(const std::vector<std::unique_ptr<CBoite>>& b) {
-    std::vector<std::unique_ptr<CBoite>> copie;
-    copie.reserve(b.size());
-    for (const auto& boite : b)
-        copie.push_back(std::make_unique<CBoite>(*boite));
-    return copie;
+std::vector<CBoite> CopierBoites(const std::vector<CBoite>& b) {
+    return b;
 }
 
 } // namespace
@@ -107,20 +103,20 @@ bool CTableau::SetDimensions(int colonnes, int sortants) {
 bool CTableau::AllouerBoites(int nb, const CFormatMatch& format) {
     if (nb < 0 || nb > NB_BOITES_MAX) return false;
     const auto n = static_cast<std::size_t>(nb);
-    if (n < m_Boites.size()) m_Boites.resize(n);
+    if (n < m_Boites.size()) m_Boites.erase(m_Boites.begin() + nb, m_Boites.end());
     m_Boites.reserve(n);
     while (m_Boites.size() < n)
-        m_Boites.push_back(std::make_unique<CBoite>(format));
+        m_Boites.emplace_back(format);
     m_Disposition.reset();
     return true;
 }
 
 CBoite* CTableau::GetBoite(int i) {
-    return i >= 0 && i < GetNbBoites() ? m_Boites[static_cast<std::size_t>(i)].get() : nullptr;
+    return i >= 0 && i < GetNbBoites() ? &m_Boites[static_cast<std::size_t>(i)] : nullptr;
 }
 
 const CBoite* CTableau::GetBoite(int i) const {
-    return i >= 0 && i < GetNbBoites() ? m_Boites[static_cast<std::size_t>(i)].get() : nullptr;
+    return i >= 0 && i < GetNbBoites() ? &m_Boites[static_cast<std::size_t>(i)] : nullptr;
 }
 
 int CTableau::GetNiveauSortants() const {
@@ -195,10 +191,10 @@ CTableau* CTableau::GetGroupePrecedent() const {
 
 void CTableau::ViderBoites() {
     for (int i = GetPremiereBoiteUtile(); i < GetNbBoites(); ++i) {
-        auto& boite = m_Boites[static_cast<std::size_t>(i)];
-        auto vide = std::make_unique<CBoite>(boite->GetFormat());
-        if (IsPoule()) vide->m_Flags = boite->m_Flags & BOITE_CACHEE;
-        boite = std::move(vide);
+        CBoite& boite = m_Boites[static_cast<std::size_t>(i)];
+        const std::uint16_t cachee = IsPoule() ? boite.m_Flags & BOITE_CACHEE : 0;
+        boite.Vider();
+        boite.m_Flags = cachee;
     }
 }
 

@@ -262,7 +262,8 @@ private:
                        const CIconesTableau& icones) const;
 
     std::string m_Titre;
-    std::vector<std::unique_ptr<CBoite>> m_Boites;
+    // Held by value: a draw of 511 boxes is one allocation, not 511.
+    std::vector<CBoite> m_Boites;
     std::vector<PointsPoule> m_PointsPoule;
     std::unique_ptr<CDisposition> m_Disposition;
     std::uint8_t m_NbColonnes = 0;

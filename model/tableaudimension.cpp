@@ -33,16 +33,15 @@ int CTableau::Redimensionner(int colonnes, int sortants, const CFormatMatch& for
     const int niveauApres = IsPoule() ? 0 : NiveauSortants(sortants);
     const bool memeColonnes = !IsPoule() && colonnes == colonnesAvant && avant > 0;
     const auto vider = [&](int i) {
-        auto& b = m_Boites[static_cast<std::size_t>(i)];
-        b = std::make_unique<CBoite>(b->GetFormat());
+        CBoite& b = m_Boites[static_cast<std::size_t>(i)];
+        b = CBoite(b.GetFormat());
     };
 
     if (cible > avant) {
         m_Boites.reserve(static_cast<std::size_t>(cible));
         for (int i = avant; i < cible; ++i) {
-            auto b = std::make_unique<CBoite>(format);
-            if (const CBoite* s = source ? source->GetBoite(i) : nullptr) *b = *s;
-            m_Boites.push_back(std::move(b));
+            m_Boites.emplace_back(format);
+            if (const CBoite* s = source ? source->GetBoite(i) : nullptr) m_Boites.back() = *s;
         }
         if (IsPoule() && colonnesAvant > 0 && colonnes > colonnesAvant) {
             // The new players come first: every old cell and player box
@@ -99,7 +98,7 @@ int CTableau::Redimensionner(int colonnes, int sortants, const CFormatMatch& for
                     SetQualifieSortant(i, 0);
         for (const Deplacement& m : deplacements)
             if (m.vers != m.depuis) *GetBoite(m.vers) = *GetBoite(m.depuis);
-        m_Boites.resize(static_cast<std::size_t>(cible));
+        m_Boites.erase(m_Boites.begin() + cible, m_Boites.end());
     }
     m_Disposition.reset();
     m_NbColonnes = static_cast<std::uint8_t>(colonnes);

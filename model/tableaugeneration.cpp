@@ -4,6 +4,7 @@
 // no match decides) are entry boxes, where a player starts.
 
 #include <algorithm>
+#include <array>
 
 #include "model/docvantrel.h"
 #include "model/groupetableaux.h"
@@ -16,6 +17,36 @@ constexpr int JOUEUR_MAX = CDocVantrel::NB_JOUEURS_MAX - 1;
 bool EntreeValide(std::int16_t e) {
     return (e >= 0 && e <= JOUEUR_MAX) || e == ENTREE_QUALIFIE_NON_NUMEROTE ||
            (e < 0 && e >= -BOITE_NUMERO_MAX);
+}
+
+// The outgoing numbers and seeds taken in a group of draws, as
+// CTableau::ChercherQualifieSortant and CTableau::ChercherTeteSerie find
+// them.
+struct MarquesGroupe {
+    std::array<bool, BOITE_NUMERO_MAX + 1> sortants{};
+    std::array<bool, BOITE_NUMERO_MAX + 1> tetes{};
+};
+
+MarquesGroupe Marques(CTableau* premier) {
+    MarquesGroupe m;
+    int places = 0;
+    ParcourirGroupe(premier, [&](CTableau& t) {
+        if (t.IsPoule()) places += t.GetNbSortants();
+        const int n = t.GetNbColonnes();
+        for (int i = t.GetPremiereBoiteUtile(); i < t.GetNbBoites(); ++i) {
+            const CBoite& b = *t.GetBoite(i);
+            if (const int qs = b.GetQualifieSortant(); qs > 0) m.sortants[static_cast<std::size_t>(qs)] = true;
+            // Seeds of a group stand in its player boxes only.
+            if (const int ts = b.GetTeteSerie(); ts > 0 && (!t.IsPoule() || i >= n * n))
+                m.tetes[static_cast<std::size_t>(ts)] = true;
+        }
+        return false;
+    });
+    // A group's places exist before its players are ranked.
+    if (!premier->m_Suite)
+        for (int k = 1; k <= BOITE_NUMERO_MAX && k <= places; ++k)
+            m.sortants[static_cast<std::size_t>(k)] = true;
+    return m;
 }
 
 } // namespace
@@ -176,10 +207,12 @@ int CTableau::PlacerEntrees(const std::vector<std::int16_t>& entrees) {
     const auto ix = [](int i) { return static_cast<std::size_t>(i); };
 
     // Boxes in seeding order: shallower levels first.
+    const std::vector<int> rangs = GetRangsNiveau(GetNbBoites(), b, hautBas);
     std::vector<int> ordre(ix(GetNbBoites()), -1);
     for (int k = sortants; k <= dernier; ++k)
         for (int i = GetPremiereBoiteNiveau(k); i <= GetDerniereBoiteNiveau(k); ++i) {
-            const int o = hautBas ? GetOrdrePlacementHautBas(i, b) : GetOrdrePlacement(i, b);
+            if (rangs[ix(i)] < 0) continue;
+            const int o = GetNbBoitesNiveau(k) + rangs[ix(i)] - b - 1;
             if (o >= 0 && o < GetNbBoites()) ordre[ix(o)] = i;
         }
 
@@ -231,14 +264,22 @@ int CTableau::PlacerEntrees(const std::vector<std::int16_t>& entrees) {
 
     ViderBoites();
     CTableau* premier = GetPremierTableauGroupe(this);
+    // The marks the group holds, gathered once; each one this placing gives
+    // joins them.
+    const MarquesGroupe marques = Marques(premier);
+    std::array<bool, BOITE_NUMERO_MAX + 1> sortantPris = marques.sortants;
+    std::array<bool, BOITE_NUMERO_MAX + 1> tetePrise = marques.tetes;
     if (m_Type != TABLEAU_FINAL) {
         // Numbers already given in the group are skipped, each of them.
         int n = 1;
         for (int i = GetDerniereBoiteNiveau(sortants); i >= GetPremiereBoiteNiveau(sortants); --i) {
-            while (n <= BOITE_NUMERO_MAX && premier->ChercherQualifieSortant(n) != -1)
+            while (n <= BOITE_NUMERO_MAX && sortantPris[ix(n)])
                 ++n;
             if (n > BOITE_NUMERO_MAX) break;
-            GetBoite(i)->SetQualifieSortant(n++);
+            CBoite& boite = *GetBoite(i);
+            boite.SetQualifieSortant(n);
+            if (boite.GetQualifieSortant() == n) sortantPris[ix(n)] = true;
+            ++n;
         }
     }
     int tetes = b;
@@ -270,9 +311,11 @@ int CTableau::PlacerEntrees(const std::vector<std::int16_t>& entrees) {
         SetJoueur(i, v);
         // Outgoing boxes carry their outgoing mark, never a seed.
         if (sansTetes || GetNiveau(i) == sortants) continue;
-        const int position = hautBas ? GetRangNiveauHautBas(i, b) : GetRangNiveau(i, b);
-        if (position >= 1 && position <= tetes && premier->ChercherTeteSerie(position) == -1)
+        const int position = rangs[ix(i)];
+        if (position >= 1 && position <= tetes && !tetePrise[ix(position)]) {
             SetTeteSerie(i, position);
+            if (GetBoite(i)->GetTeteSerie() == position) tetePrise[ix(position)] = true;
+        }
     }
     return 1;
 }

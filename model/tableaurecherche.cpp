@@ -134,10 +134,10 @@ int CTableau::ChercherJoueur(int j) const {
 
 void CTableau::DecalerJoueursAjout(int j) {
     for (auto& b : m_Boites)
-        if (b->m_Joueur >= j && b->m_Joueur != -1) ++b->m_Joueur;
+        if (b.m_Joueur >= j && b.m_Joueur != -1) ++b.m_Joueur;
 }
 
 void CTableau::DecalerJoueursSuppression(int j) {
     for (auto& b : m_Boites)
-        if (b->m_Joueur > j) --b->m_Joueur;
+        if (b.m_Joueur > j) --b.m_Joueur;
 }

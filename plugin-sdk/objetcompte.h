@@ -4,6 +4,8 @@
 // exported entry point. Header only; each shared library gets its own copy,
 // with its own count of live objects.
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <type_traits>
@@ -17,6 +19,89 @@ inline std::int32_t& VtrObjetsVivants() noexcept {
     static std::int32_t vivants = 0;
     return vivants;
 }
+
+// Memory of the objects of this library. A tournament makes and drops type
+// objects by the ten thousand (two per box): the blocks of dead objects are
+// kept by size for the next ones, and all handed back once no object of the
+// library is alive (so that nothing is held when the library is unloaded).
+namespace vtr_reserve {
+
+struct Bloc {
+    Bloc* suivant;
+};
+inline constexpr std::size_t kPas = 16;
+inline constexpr std::size_t kClasses = 32; // blocks up to 512 bytes
+
+struct Reserve {
+    std::atomic_flag verrou = ATOMIC_FLAG_INIT;
+    Bloc* libres[kClasses] = {};
+};
+
+inline Reserve& reserve() noexcept {
+    static Reserve r;
+    return r;
+}
+
+class Verrou {
+public:
+    explicit Verrou(Reserve& r) noexcept : r_(r) {
+        while (r_.verrou.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~Verrou() { r_.verrou.clear(std::memory_order_release); }
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+
+private:
+    Reserve& r_;
+};
+
+inline void* prendre(std::size_t n) noexcept {
+    const std::size_t c = (n + kPas - 1) / kPas;
+    if (c == 0 || c > kClasses) return ::operator new(n, std::nothrow);
+    Reserve& r = reserve();
+    {
+        const Verrou v(r);
+        if (Bloc* b = r.libres[c - 1]) {
+            r.libres[c - 1] = b->suivant;
+            return b;
+        }
+    }
+    return ::operator new(c * kPas, std::nothrow);
+}
+
+inline void rendre(void* p, std::size_t n, bool dernier) noexcept {
+    if (!p) return;
+    const std::size_t c = (n + kPas - 1) / kPas;
+    if (c == 0 || c > kClasses) {
+        ::operator delete(p);
+        return;
+    }
+    Reserve& r = reserve();
+    Bloc* liberer = nullptr;
+    {
+        const Verrou v(r);
+        auto* b = static_cast<Bloc*>(p);
+        b->suivant = r.libres[c - 1];
+        r.libres[c - 1] = b;
+        if (dernier) {
+            // Every list chained into one, freed outside the lock.
+            for (Bloc*& tete : r.libres)
+                while (Bloc* x = tete) {
+                    tete = x->suivant;
+                    x->suivant = liberer;
+                    liberer = x;
+                }
+        }
+    }
+    while (liberer) {
+        Bloc* x = liberer;
+        liberer = x->suivant;
+        ::operator delete(x);
+    }
+}
+
+} // namespace vtr_reserve
 
 // Base of a type object or factory: Derive (final) implements Interface and
 // any further tables (IEnumType), which follow the first in that order.
@@ -38,6 +123,20 @@ public:
 
     // The pointer handed to callers: the address of the first table.
     Interface* Principal() noexcept { return this; }
+
+    static void* operator new(std::size_t n) {
+        if (void* p = vtr_reserve::prendre(n)) return p;
+        throw std::bad_alloc();
+    }
+    static void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+        return vtr_reserve::prendre(n);
+    }
+    static void operator delete(void* p, std::size_t n) noexcept {
+        vtr_reserve::rendre(p, n, VtrObjetsVivants() == 0);
+    }
+    static void operator delete(void* p, const std::nothrow_t&) noexcept {
+        vtr_reserve::rendre(p, sizeof(Derive), VtrObjetsVivants() == 0);
+    }
 
 protected:
     VtrObjetCompte() noexcept { ++VtrObjetsVivants(); }

@@ -4,6 +4,8 @@
 #include "model/lecturetableau.h"
 #include "model/tableau.h"
 #include "model/valeurstype.h"
+#include "platform/clock.h"
+#include "platform/random.h"
 #include "tests/fichier/hote.h"
 #include "tests/fichier/outils.h"
 
@@ -246,4 +248,36 @@ TEST(AllerRetour, AGroupReadFromTheFileIsRankedAgain) {
     // Player 2 won the group's one played match.
     EXPECT_EQ(poule.GetBoite(9)->GetRangPoule(), 1);
     for (int k = 0; k < 3; ++k) EXPECT_GT(poule.GetBoite(9 + k)->GetRangPoule(), 0) << k;
+}
+
+namespace {
+
+std::uint64_t Fnv(const std::vector<std::uint8_t>& octets) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::uint8_t c : octets)
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+} // namespace
+
+// The bytes of a tournament are those the program has always written, and
+// a reading gives them back unchanged.
+TEST(AllerRetour, TheFileOfATournamentKeepsItsBytes) {
+    CHoteFichier hote;
+    vtr::FixedClock horloge(1767268800); // 1 January 2026, noon UTC
+    vtr::ScopedClock installee(horloge);
+    vtr::random().seed(7);
+    CDocVantrel doc;
+    Construire(doc);
+    const auto octets = EcrireDocument(doc);
+    EXPECT_EQ(octets.size(), 2741u);
+    EXPECT_EQ(Fnv(octets), 9238414298206800859ull);
+    EXPECT_EQ(EcrireDocument(*LireDocument(octets)), octets);
+    // Read over bytes that are not copied, the same.
+    CDocVantrel relu;
+    CArchiveMemoire vue{std::span<const std::uint8_t>(octets)};
+    relu.Serialize(vue);
+    EXPECT_EQ(vue.Restant(), 0u);
+    EXPECT_EQ(EcrireDocument(relu), octets);
 }

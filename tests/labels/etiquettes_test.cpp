@@ -16,6 +16,7 @@
 #include "platform/tempdir.h"
 #include "print/labels/noyau/etiquettes.h"
 #include "tests/printpack/hotefactice.h"
+#include "tests/printpack/pdf.h"
 #include "tests/printpack/travail.h"
 #include "tests/common/fuitesqt.h"
 #include "tests/printpack/application.h"
@@ -158,6 +159,8 @@ TEST_F(Etiquettes, DialogKeepsOutOfRangeValuesOpenAndStoresWhatIsTyped) {
     QTimer::singleShot(0, &app, [&] {
         QWidget* d = QApplication::activeModalWidget();
         ASSERT_NE(d, nullptr);
+        if (const char* images = std::getenv("VTR_APERCUS"))
+            d->grab().save(QString(images) + "/dialogue1073.png");
         auto* nX = d->findChild<QLineEdit*>("1008");
         auto* largeur = d->findChild<QLineEdit*>("1011");
         auto* ok = d->findChild<QPushButton*>("IDOK");
@@ -183,4 +186,49 @@ TEST_F(Etiquettes, DialogKeepsOutOfRangeValuesOpenAndStoresWhatIsTyped) {
     EXPECT_EQ(Ini().getString(kSection, "nX"), "02");
     EXPECT_EQ(Ini().getString(kSection, "Taille"), "28A;15E");
     QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(Etiquettes, LabelsInPdfStandAtTheirMillimetres) {
+    for (int i = 0; i < 5; ++i) {
+        DllJoueur& j = Joueur(("JOUEUR" + std::to_string(i)).c_str(), "Jean");
+        Ecrire(j.adresse1, "1 rue des Lilas");
+        Ecrire(j.codePostal, "75001");
+        Ecrire(j.ville, "Paris");
+    }
+    const std::string pdf = dossier.filePath("etiquettes.pdf");
+    ASSERT_EQ(ImprimerPdf(print, hote, 0, IMP_MODE_TOUT, pdf), 1);
+    const std::vector<Mot> mots = MotsPdf(pdf);
+    constexpr double kPt = 72.0 / 25.4;
+    std::vector<const Mot*> noms;
+    for (const Mot& m : mots)
+        if (m.texte.rfind("JOUEUR", 0) == 0) noms.push_back(&m);
+    ASSERT_EQ(noms.size(), 5u);
+    // 10 mm from the sheet's left and top edges, 65 mm across, 40 mm down.
+    EXPECT_NEAR(noms[0]->xMin, 10 * kPt, 1.5);
+    EXPECT_NEAR(noms[0]->yMin, 10 * kPt, 1.5);
+    EXPECT_NEAR(noms[1]->xMin - noms[0]->xMin, 65 * kPt, 0.5);
+    EXPECT_NEAR(noms[3]->yMin - noms[0]->yMin, 40 * kPt, 0.5);
+    EXPECT_NEAR(noms[3]->xMin, noms[0]->xMin, 0.3);
+    // The address a quarter of the label (8.75 mm) lower, the town below it.
+    for (const Mot& m : mots) {
+        if (m.texte == "75001" && m.xMin < noms[1]->xMin && m.yMin < noms[3]->yMin) {
+            EXPECT_NEAR(m.yMin - noms[0]->yMin, 2 * 8.75 * kPt, 1.0);
+        }
+    }
+}
+
+TEST_F(Etiquettes, CardsInPdf) {
+    ASSERT_TRUE(bib.open(VTR_CARDS_SO));
+    print = bib.function<FonctionPrint>("Print");
+    for (int i = 0; i < 3; ++i) Epreuve(("Simple " + std::to_string(i)).c_str());
+    DllJoueur& j = Joueur("MARTIN", "Luc", "15/2");
+    j.epreuves = 0b101;
+    Ecrire(j.commentaire, "Arrive samedi apres 14h, prevenir le juge arbitre");
+    const std::string pdf = dossier.filePath("fiches.pdf");
+    ASSERT_EQ(ImprimerPdf(print, hote, 0, IMP_MODE_TOUT, pdf), 1);
+    const std::vector<Mot> mots = MotsPdf(pdf);
+    int nom = 0;
+    for (const Mot& m : mots)
+        if (m.texte == "Nom:") ++nom;
+    EXPECT_EQ(nom, 4);
 }

@@ -208,3 +208,20 @@ TEST(Arithmetique, TdsHautBasIsOneProcessWideSetting) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Arithmetique, TheRanksOfAWholeDrawAreThoseOfEachBox) {
+    for (const bool hautBas : {false, true})
+        for (int b = 0; b <= 257; ++b)
+            for (const int nb : {0, 1, 63, 255, 300, 511, 600}) {
+                const std::vector<int> rangs = GetRangsNiveau(nb, b, hautBas);
+                ASSERT_EQ(static_cast<int>(rangs.size()), std::min(nb, NB_BOITES_MAX));
+                for (int i = 0; i < static_cast<int>(rangs.size()); ++i)
+                    ASSERT_EQ(rangs[static_cast<std::size_t>(i)],
+                              hautBas ? GetRangNiveauHautBas(i, b) : GetRangNiveau(i, b))
+                        << "box " << i << ", " << b << " outgoing";
+            }
+}
+
+} // namespace

@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         ::setenv("VTR_PROGRAM_DIR", dossier.path().c_str(), 1);
         namespace fs = std::filesystem;
-        fs::copy_file(VTR_TYPESFR_SO, dossier.filePath("VtrTypesFr32.so"));
+        fs::copy_file(Type(), dossier.filePath(fs::path(Type()).filename().string()));
         fs::copy_file(VTR_PRINTPACK_SO, dossier.filePath("VtrPrintPack32.so"));
         // The French type reads its age categories beside it.
         fs::copy_file(std::string(VTR_SOURCE) + "/types/vtrParam.ini",
@@ -80,10 +80,12 @@ protected:
         hote.SetFenetre(&fenetre);
         doc = std::make_unique<CDocVantrel>();
         interface.m_Doc = doc.get();
-        ASSERT_EQ(doc->GetNomType(), "FFT");
+        ASSERT_EQ(doc->GetNomType(), NomType());
         modele = std::make_unique<CDocumentModele>(*doc, hote);
         hote.Appels().InitialiserExtensions(*modele);
     }
+    virtual const char* Type() const { return VTR_TYPESFR_SO; }
+    virtual const char* NomType() const { return "FFT"; }
     void TearDown() override {
         modele.reset();
         doc.reset();
@@ -313,4 +315,53 @@ TEST_F(HoteReel, SheetsThroughThePrintEngineToPdfAndPreview) {
         std::sort(b.begin(), b.end());
         EXPECT_EQ(a, b) << "page " << p;
     }
+}
+
+namespace {
+
+class HoteSuisse : public HoteReel {
+protected:
+    const char* Type() const override { return VTR_TYPESCH_SO; }
+    const char* NomType() const override { return "Swiss"; }
+};
+
+} // namespace
+
+TEST_F(HoteSuisse, ASwissTournamentPrintsNoEuroSign) {
+    Application();
+    Epreuve();
+    Joueur("MULLER", 0b1, 2000, 0, "01/01/1980");
+    Joueur("MEIER", 0b1, 1250, 0, "01/01/1981");
+    vtr::IniFile(dossier.filePath("vantrel.ini"))
+        .setString("VtrPrintPack32", "T00000000-00000000", "0;0;0;0;1250;0;0;0;0;0;0;0;");
+    CSelectionImpression sel;
+    sel.ConstruireEntrees(hote.Listes());
+    sel.m_Mode = IMP_MODE_TOUT;
+    sel.Choisir(EntreePack(sel, "Bilan financier"), true);
+    QPdfWriter pdf(QString::fromStdString(dossier.filePath("suisse.pdf")));
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    const VtrMetriques m = MetriquesImpression(pdf, 1);
+    CImpression apercu(*doc, modele.get(), &hote.Appels());
+    {
+        SurfaceQt attributs(pdf);
+        ASSERT_EQ(apercu.Preparer(sel, m, 1, attributs.table()), 1);
+    }
+    const auto pages = EnregistrerTravail(apercu, pdf);
+    apercu.Terminer(false);
+    ASSERT_EQ(pages.size(), 1u);
+    bool montant = false;
+    for (const std::string& t : TextesPage(*pages[0])) {
+        EXPECT_EQ(t.find('\x80'), std::string::npos) << t;
+        if (t == "25.00 ") montant = true;
+    }
+    EXPECT_TRUE(montant);
+    // The payment check speaks of amounts, not of euros.
+    hote.Appels().AppelerMenu(*modele, Commande("&V\xE9rification r\xE8glements"));
+    bool ligne = false;
+    for (const std::string& l : Lignes()) {
+        EXPECT_EQ(l.find("euros"), std::string::npos) << l;
+        if (l.find("20.00  trop important") != std::string::npos) ligne = true;
+    }
+    EXPECT_TRUE(ligne);
 }

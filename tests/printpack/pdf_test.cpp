@@ -108,3 +108,44 @@ TEST_F(Pack, DailySummonsInPdfKeepsItsColumns) {
     ASSERT_GE(entete.size(), 1u);
     EXPECT_NEAR(tel[0]->xMin, entete[0]->xMin, 0.5);
 }
+
+TEST_F(Pack, EverySheetPrintsToPdfWithItsTitles) {
+    Journee();
+    // A finished first round in the final draw of a second event.
+    Epreuve("Simple Dames", 'F');
+    Tableau(1, 0, 1, 3, 1);
+    for (int i = 0; i < 4; ++i) {
+        DllJoueur& j = Joueur(("DAME" + std::string(1, char('A' + i))).c_str(), "Anne", "30/1", 'F');
+        j.epreuves = 2;
+        Ecrire(j.licenceLongue, "7654321B");
+        Boite(1, 0, 3 + i, static_cast<int>(M().joueurs.size()) - 1).ordre =
+            static_cast<std::int16_t>(i + 1);
+    }
+    Ecrire(Boite(1, 0, 1, 16).score, "6/1 6/2");
+    Ecrire(Boite(1, 0, 2, 19).score, "7/5 6/4");
+    Boite(1, 0, 0);
+    M().selection.vues = VUE_JOUEURS;
+    M().selection.joueur = 16;
+    struct Cas {
+        int entree, mode;
+        const char* titre;
+    };
+    const Cas cas[] = {{ENTREE_TOURNOI, IMP_MODE_TOUT, "Open"},
+                       {ENTREE_EPREUVES, IMP_MODE_TOUT, "PALMARES"},
+                       {ENTREE_CONVOC_ADR, IMP_MODE_TOUT, "Adresse"},
+                       {ENTREE_CONVOC_JOUEURS, IMP_MODE_TOUT, "Convocations"},
+                       {ENTREE_PALMARES, IMP_MODE_SELECTION, "Victoire"},
+                       {ENTREE_BILAN, IMP_MODE_TOUT, "BILAN"}};
+    for (const Cas& c : cas) {
+        const std::string pdf = dossier.filePath("feuille" + std::to_string(c.entree) + ".pdf");
+        EXPECT_GE(ImprimerPdf(ImprimerPack, hote, c.entree, c.mode, pdf), 1) << c.entree;
+        const std::vector<Mot> mots = MotsPdf(pdf);
+        EXPECT_FALSE(Chercher(mots, c.titre).empty()) << c.entree;
+        // Nothing runs off the sheet.
+        for (const Mot& m : mots) {
+            EXPECT_GE(m.xMin, 0) << m.texte;
+            EXPECT_LE(m.xMax, 842) << m.texte;
+            EXPECT_LE(m.yMax, 842) << m.texte;
+        }
+    }
+}

@@ -44,9 +44,12 @@ public:
         indices.push_back(indice);
         if (vue) vue->OnUpdate(indice);
     }
-    void AfficherSelection(CDocVantrel&, const SelectionVue& s) override {
+    // The draw editor follows the requests for knock-out draws; a group
+    // would get its own editor.
+    void AfficherSelection(CDocVantrel& d, const SelectionVue& s) override {
         selections.push_back(s);
-        if (vue && s.m_Genre == SELECTION_TABLEAU) vue->Selectionner(s);
+        const CTableau* t = d.GetTableau(s.m_A, s.m_B);
+        if (vue && s.m_Genre == SELECTION_TABLEAU && t && !t->IsPoule()) vue->Selectionner(s);
     }
     bool Demander(std::uint32_t, std::string_view) override { return true; }
     void DocumentDetruit(const CDocVantrel& d) override { vtr::vues::DetruireFenetreMessages(d); }

@@ -43,6 +43,33 @@ QColor Qcouleur(std::uint32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// The Qt surface of the view, which leaves out what lands outside the
+// part of the window being painted.
+class SurfaceVue : public SurfaceQt {
+public:
+    SurfaceVue(QPainter& p, const VtrMetriques& m, const QRect& visible)
+        : SurfaceQt(p, m), m_Visible(visible.adjusted(-2, -2, 2, 2)) {}
+
+protected:
+    bool dessiner(const Dessin& d) override {
+        QRect r;
+        const auto ajouter = [&r](const VtrRect& v) {
+            r |= QRect(QPoint(std::min(v.gauche, v.droite), std::min(v.haut, v.bas)),
+                       QPoint(std::max(v.gauche, v.droite), std::max(v.haut, v.bas)));
+        };
+        for (const VtrPoint& p : d.pointsP)
+            r |= QRect(p.x, p.y, 1, 1);
+        if (d.rectP != VtrRect{}) ajouter(d.rectP);
+        for (const auto& l : d.lignes)
+            ajouter(l.boite);
+        if (!r.isNull() && !r.intersects(m_Visible)) return true;
+        return SurfaceQt::dessiner(d);
+    }
+
+private:
+    QRect m_Visible;
+};
+
 CFichierIni Parametres() {
     return CFichierIni(InterfaceModele().GetCheminParametres(), "Settings");
 }
@@ -272,10 +299,9 @@ void CViewTableau::RepeindreBoite(int b) {
 void CViewTableau::OnInitialUpdate() {
     CFichierIni ini = Parametres();
     m_Style.Charger(ini, "ImprimeTab", &m_Metriques);
-    if (CEpreuve* e = GetEpreuveAffichee(); e && m_Document) m_Document->MarquerJoueurs(m_Epreuve, m_Tableau);
+    if (GetEpreuveAffichee()) m_Document->MarquerJoueurs(m_Epreuve, m_Tableau);
     CScrollView2::OnInitialUpdate();
-    int zoom = LireNombreEnTete(Parametres().GetChaine("Zoom", "100"));
-    if (Parametres().GetChaine("Zoom").empty()) zoom = 100;
+    const int zoom = LireNombreEnTete(Parametres().GetChaine("Zoom", "100"));
     m_Zoom = static_cast<std::uint16_t>(std::clamp(zoom, ZOOM_MIN, ZOOM_MAX));
     RecalculerTaille();
     emit zoomChange(m_Zoom);
@@ -338,7 +364,9 @@ void CViewTableau::OnDraw(QPainter& p) {
         p.fillRect(QRect(total.cx / 2 - 4 - dx, total.cy - POIGNEE_BORD - dy, POIGNEE_BORD, POIGNEE_BORD), c);
     }
     {
-        SurfaceQt s(p, m_Metriques);
+        // What is painted, in draw units.
+        const QRect expose = p.clipBoundingRect().toAlignedRect();
+        SurfaceVue s(p, m_Metriques, expose);
         const CDocumentDessin document(*m_Document);
         t->Dessiner(s.surface(), m_Style, -m_Style.m_SizMarge.cx, -m_Style.m_SizMarge.cy, document,
                     m_Epreuve, this);

@@ -382,15 +382,15 @@ bool CViewTableau::OnCommande(std::uint32_t id) {
         return true;
     case ID_VERROUILLER: {
         if (!t) return true;
-        if (!t->m_Verrouille) {
-            // The findings are shown; they do not prevent the lock.
-            doc.FermerMessages();
-            epreuve->VerifierSuite(doc, m_Epreuve, m_Tableau);
-        }
+        const bool verrouiller = !t->m_Verrouille;
+        if (verrouiller) doc.FermerMessages();
         auto copie = CopierTableau(*t);
-        copie->m_Verrouille = !t->m_Verrouille;
+        copie->m_Verrouille = verrouiller;
         Executer(std::make_unique<CCommandeTableau>(Libelle(IDS_VERROUILLE), CMD_MODIFIER_TABLEAU,
                                                     doc, copie.get(), m_Epreuve, m_Tableau));
+        // The findings do not prevent the lock. Checked once the command
+        // ran, since a change of the draw closes a window naming it.
+        if (verrouiller) epreuve->VerifierSuite(doc, m_Epreuve, m_Tableau);
         update();
         return true;
     }

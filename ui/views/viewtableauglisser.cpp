@@ -165,7 +165,7 @@ void CViewTableau::dropEvent(QDropEvent* e) {
         // the winner comes from the dragged box, with no score yet.
         CBoite travail(*t->GetBoite(cible));
         travail.m_Joueur = record.m_Boite.m_Joueur;
-        travail.m_Score->Effacer();
+        if (!travail.m_Score.IsNul()) travail.m_Score->Effacer();
         e->setDropAction(Qt::MoveAction);
         e->accept();
         ResultatMatch(cible, travail);

@@ -142,9 +142,20 @@ void CCadrePage::DessinerPied(std::string_view gauche, std::string_view milieu,
     const std::uint32_t f = VTR_DT_LIGNE_UNIQUE | VTR_DT_VCENTRE | VTR_DT_SANS_CLIP;
     const int tiers = LargeurTexte() / 3;
     if (!gauche.empty()) sortie_.texteDansRect(bande, gauche, f | VTR_DT_GAUCHE);
-    if (!milieu.empty())
-        sortie_.texteDansRect({bande.gauche + tiers, bande.haut, bande.gauche + 2 * tiers, bande.bas},
-                              milieu, f | VTR_DT_CENTRE);
+    if (!milieu.empty()) {
+        // A long left text pushes the page number to its right rather than
+        // under it.
+        const std::int32_t finGauche =
+            gauche.empty() ? bande.gauche : bande.gauche + sortie_.mesurerTexte(gauche).cx + Px(40);
+        std::int32_t debut = bande.gauche + tiers;
+        if (finGauche > debut) debut = finGauche;
+        const std::int32_t fin = bande.gauche + 2 * tiers;
+        if (debut < fin)
+            sortie_.texteDansRect({debut, bande.haut, fin, bande.bas}, milieu, f | VTR_DT_CENTRE);
+        else
+            sortie_.texteDansRect({debut, bande.haut, bande.droite, bande.bas}, milieu,
+                                  f | VTR_DT_GAUCHE);
+    }
     if (!droite.empty())
         sortie_.texteDansRect({bande.gauche + 2 * tiers, bande.haut, bande.droite, bande.bas},
                               droite, f | VTR_DT_DROITE);

@@ -157,7 +157,10 @@ void FeuilleEpreuves::Dessiner(Contexte& c, CCadrePage& cadre, const TravailImpr
         int ligne = M;
         for (int b = 0; b < 15; ++b) {
             const DllBoite& x0 = boites[b];
-            const bool perdant = b == 0 || x0.joueur != boites[(b - 1) / 2].joueur;
+            // A player who lost there: the next round holds someone else
+            // (an undecided match loses nobody yet).
+            const int parent = b == 0 ? -1 : boites[(b - 1) / 2].joueur;
+            const bool perdant = b == 0 || (parent >= 0 && x0.joueur != parent);
             DllJoueur j;
             if (x0.joueur >= 0 && perdant && LireJoueur(c.doc, c.hote, x0.joueur, j)) {
                 std::string nom, cl;
