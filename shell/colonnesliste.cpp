@@ -12,11 +12,6 @@ namespace {
 constexpr std::int16_t kLargeurs[NB_COLONNES_LISTE] = {44,  360, 100, 100, 160, 90,  90,
                                                        90,  300, 500, 80,  150, 400, 100,
                                                        240, 400, 100, 100, 100, 400, 400};
-constexpr const char* kTitres[NB_COLONNES_LISTE] = {
-    "Sx",      "Nom",        "Ann\xE9" "e", "Cat\xE9g.", "Licence", "S\xE9rie", "Clt",
-    "Double",  "Club",       "T\xE9l\xE9phones", "Inscr.", "Nationalit\xE9", "Adresse", "CodeP",
-    "Ville",   "Match",      "Solde", "Esp\xE8" "ces", "Ch\xE8que", "Commentaires", "M\xE9l"};
-
 } // namespace
 
 ColonnesListe::ColonnesListe() : colonnes{0, 1, 6} {
@@ -48,8 +43,7 @@ void ColonnesListe::Charger(CFichierIni& ini, const std::string& section) {
 
 std::string TitreColonne(int colonne) {
     if (colonne < 0 || colonne >= NB_COLONNES_LISTE) return {};
-    std::string t = Chaine(6100 + static_cast<std::uint32_t>(colonne));
-    return t.empty() ? kTitres[colonne] : t;
+    return Chaine(6100 + static_cast<std::uint32_t>(colonne));
 }
 
 } // namespace vtr

@@ -357,6 +357,7 @@ void CImpression::CompterTableaux(const VtrMetriques& m, int orientationDefaut) 
             const int w = r.largeur - 2 * st.m_SizMarge.cx;
             const int h = r.hauteur - 2 * st.m_SizMarge.cy - titre;
             if (sansPlace(w, h)) return;
+            if (!tableau->GetDisposition()) m_Disposes.emplace_back(e, t);
             const VtrTaille d = tableau->CalculerDisposition(&r, &st, w, h);
             // The layout is in tenths of a millimetre; the page in device units.
             const int lw = ConvertirEnPixelsX(&r, d.cx), lh = ConvertirEnPixelsY(&r, d.cy);
@@ -471,10 +472,10 @@ bool CImpression::ImprimerPage(int i, VtrSurface* sortie, VtrSurface* attributs)
 void CImpression::Terminer(bool garderSelection) {
     m_StyleTableau.LibererObjets();
     m_StylePlanning.LibererObjets();
-    for (const PageImpression& p : m_Pages)
-        if (p.genre == PAGE_TABLEAU && p.premierTableau >= 0)
-            if (CTableau* t = m_Document.GetTableau(p.epreuve, p.premierTableau))
-                t->LibererDisposition();
+    // Every layout the count made, pages left out by the limit included.
+    for (const auto& [e, t] : m_Disposes)
+        if (CTableau* tableau = m_Document.GetTableau(e, t)) tableau->LibererDisposition();
+    m_Disposes.clear();
     if (m_Selection) {
         auto& entrees = m_Selection->GetEntrees();
         for (int i = NB_ENTREES_INTEGREES; i < static_cast<int>(entrees.size()); ++i) {

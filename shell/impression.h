@@ -178,6 +178,8 @@ private:
     VtrMetriques m_Imprimante{};
     ColonnesListe m_Colonnes;
     std::vector<int> m_Lignes; // players of the list (selection 0)
+    // Draws the count laid out (event, draw), their layouts freed at the end.
+    std::vector<std::pair<int, int>> m_Disposes;
     CStyleLogo m_Logo;
     CStyleTableau m_StyleTableau;
     CStylePlanning m_StylePlanning;

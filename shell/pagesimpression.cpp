@@ -14,6 +14,7 @@
 #include "model/tableau.h"
 #include "model/unites.h"
 #include "painter/documentdessin.h"
+#include "painter/iconestableau.h"
 #include "painter/stylecommun.h"
 #include "plugin-sdk/metafichier.h"
 #include "shell/impression.h"
@@ -494,13 +495,23 @@ bool CImpression::ImprimerPagePlanning(const PageImpression& p, const Surface& s
             if (p1 >= 0 || p2 >= 0 || tableau->IsPoule() || tableau->GetNbSortants() != 1 ||
                 niveau > 4) {
                 int yl = r.haut;
-                for (const int joueur : {p1, p2}) {
+                // Player 1 comes from the odd box above, player 0 from the even one.
+                for (const auto& [joueur, rang] : {std::pair{p1, 1}, std::pair{p2, 0}}) {
                     std::string t2;
                     if (const CJoueur* j = cr.m_Document->GetJoueur(joueur))
                         j->Formater(t2, st.m_bfJoueur & 0x01FFFFFF, cr.m_Document);
                     if (t2.empty()) t2 = "-";
                     s.texteDansRect({r.gauche + px(m, 10), yl, r.droite, yl + ligneH}, t2,
                                     kLigne | VTR_DT_GAUCHE);
+                    // The marks of a knock-out match: told, and who receives.
+                    if (!tableau->IsPoule() && joueur >= 0) {
+                        const int prevenu = boite->GetPrevenu(rang);
+                        if ((st.m_bfJoueur & CHAMP_PREVENU) && (prevenu == 1 || prevenu == 2))
+                            DessinerIcone(s, prevenu == 1 ? ICONE_PREVENU : ICONE_REPONDEUR,
+                                          r.droite - px(m, ICONE_PAS), yl);
+                        if ((st.m_bfJoueur & CHAMP_RECOIT) && boite->GetRecoit(rang))
+                            DessinerIcone(s, ICONE_RECOIT, r.droite - 2 * px(m, ICONE_PAS), yl);
+                    }
                     yl += ligneH;
                 }
                 if (tableau->IsMatchJoue(b)) {

@@ -1,6 +1,5 @@
 #pragma once
-// The texts of printing by their numbers in the program's string table; a
-// number the table does not hold yet gives the French text kept here.
+// The texts of printing by their numbers in the program's string table.
 
 #include <cstdint>
 #include <string>
@@ -16,7 +15,7 @@ enum : std::uint32_t {
     TXT_HUITIEME = 5083,           // "1/%1 finale"
     TXT_FINALE = 5084,             // "Finale"
     TXT_AUCUNE_PAGE = 5085,        // "Aucune page à imprimer."
-    TXT_REFERENCE_PAGE = 5144,     // "Page %1/%2\r\n%3"
+    TXT_REFERENCE_PAGE = 5144,     // "Page %1/%2\n%3"
     TXT_ENTREE_JOUEURS = 5196,     // "Liste joueurs"
     TXT_ENTREE_TABLEAU = 5198,     // "Tableau"
     TXT_ENTREE_PLANNING = 5201,    // "Planning journalier"
@@ -26,7 +25,6 @@ enum : std::uint32_t {
     TXT_MARGES_PAGE = 5803,        // the draw style's margins leave no room
     TXT_PAGES_INVALIDES = 5804,    // a plug-in answered a negative page count
     TXT_ECHEC_IMPRESSION = 5805,   // the printer or file could not be written
-    TXT_PAGES_APERCU = 61508,      // the preview's page description
 };
 
 // Windows-1252.

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -112,6 +114,10 @@ TEST_F(Dialogue, NineTitlesOfOneLibraryMakeNineLines) {
     // The portrait sheet of the default printer.
     EXPECT_TRUE(controle<QWidget>(&dlg, vtr::IDC_PORTRAIT)->isVisible());
     EXPECT_FALSE(controle<QWidget>(&dlg, vtr::IDC_PAYSAGE)->isVisible());
+    cliquer(dlg.Liste(), 0);
+    cliquer(dlg.Liste(), 5);
+    if (const char* sortie = std::getenv("VTR_IMAGES_ESSAI"))
+        dlg.grab().save(QString(sortie) + "/dialogue.png");
 }
 
 TEST_F(Dialogue, OptionsOnABuiltInLineOpensTheStyles) {
@@ -192,6 +198,22 @@ TEST_F(Commande, WithoutAQueueThePrintGoesToAPdfFile) {
     EXPECT_TRUE(t.contains("Open de Printemps") && t.contains("Arnaud Jean") && t.contains("Court 1"));
     EXPECT_EQ(etats, (std::vector<bool>{true, false}));
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Commande, ThePrintSetUpsPageServesTheJob) {
+    QPrinter reglages(QPrinter::HighResolution);
+    reglages.setOutputFormat(QPrinter::PdfFormat);
+    reglages.setPageSize(QPageSize(QPageSize::A5));
+    reglages.setPageOrientation(QPageLayout::Landscape);
+    travail->reglages = &reglages;
+    lignes = {0};
+    ASSERT_TRUE(travail->Imprimer(nullptr, {}));
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdfinfo"), {dir.filePath("sortie.pdf")});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    // A5 lying: 595 x 420 points.
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595 x 420 pts \\(A5\\)"))) << info.toStdString();
 }
 
 TEST_F(Commande, AnEmptyJobSaysSoAndAnUnwritableFileToo) {
@@ -322,6 +344,24 @@ TEST(Cups, TheDefaultQueuePrintsTheJobAsAPdf) {
     EXPECT_TRUE(t.contains("Tournoi CUPS essai")) << t.toStdString();
     EXPECT_TRUE(t.contains("Arnaud Jean") && t.contains("Total"));
     EXPECT_TRUE(t.contains("Page 2/2"));
+
+    // The queue goes away while the referee chooses: the job offers a PDF
+    // file instead of failing.
+    const QString serveur = qEnvironmentVariable("CUPS_SERVER");
+    QTemporaryDir dir;
+    travail.choisirPdf = [&](QWidget*) {
+        pdfDemande = true;
+        return dir.filePath("repli.pdf");
+    };
+    const auto choixAvant = travail.executer;
+    travail.executer = [&](QDialog& d) {
+        if (dynamic_cast<CDlgImprimer*>(&d))
+            QProcess::execute("lpadmin", {"-h", serveur, "-x", "VantrelPDF"});
+        return choixAvant(d);
+    };
+    ASSERT_TRUE(travail.Imprimer(nullptr, {}));
+    EXPECT_TRUE(pdfDemande);
+    EXPECT_TRUE(lirePdf(dir.filePath("repli.pdf")).contains("Arnaud Jean"));
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +27,7 @@
 #include "shell/extensions.h"
 #include "shell/impression.h"
 #include "shell/menusextensions.h"
+#include "shell/sortieimpression.h"
 #include "tests/common/metafichiers.h"
 #include "tests/model/hotemodele.h"
 
@@ -262,6 +268,32 @@ TEST_F(Planning, OnlyDaysWithMatchesPrintAndEveryCourtLandsOnAPage) {
     EXPECT_TRUE(vus.count("Joueur1 P"));
 }
 
+TEST_F(Planning, ATellingMarkStandsAtThePlayersLineEnd) {
+    CBoite* finale = doc.GetTableau(0, 0)->GetBoite(0);
+    const VtrMetriques m = page(2000, 2800);
+    const auto encre = [&] {
+        CImpression j(doc, nullptr, nullptr);
+        CSelectionImpression s;
+        vtr::CListesExtensions listes;
+        s.ConstruireEntrees(listes);
+        s.m_Mode = IMP_MODE_TOUT;
+        s.Choisir(vtr::PAGE_PLANNING, true);
+        j.LireStyles(ini, &m);
+        EXPECT_GE(j.Preparer(s, m, 1), 1);
+        // The page of the last court.
+        const int dernier = j.GetNbPages() - 1;
+        SurfaceEnregistree r(m);
+        j.ImprimerPage(dernier, r.table(), nullptr);
+        std::size_t icones = 0;
+        for (const auto& op : r.operations())
+            if (op.dessin.genre == GenreDessin::Polyligne) ++icones;
+        return icones;
+    };
+    const std::size_t sans = encre();
+    ASSERT_TRUE(finale->SetPrevenu(1, 1)); // player 1 told
+    EXPECT_EQ(encre(), sans + 1);           // its tick
+}
+
 TEST_F(Planning, CourtsPerBandAndBandsPerPageNeverReachZero) {
     CStylePlanning st;
     st.m_SizCreneau = {0, 0};
@@ -477,6 +509,27 @@ TEST_F(Extension, ThreePagesGetBeginThenSetUpAndPrintThenOneEnd) {
     a.ImprimerPage(0, r.table(), nullptr);
     a.Terminer(false);
     EXPECT_EQ(phases(), "0 0 0\n6 3 0\n5 0 0\n3 0 0\n4 0 0\n");
+}
+
+TEST_F(Extension, ThePageItsSetUpTurnsComesOutLandscape) {
+    CImpression j(doc, &dh, &appels);
+    sel.m_Mode = IMP_MODE_TOUT;
+    sel.Choisir(4, true);
+    const std::string chemin = hote.m_dossier.filePath("feuilles.pdf");
+    QPdfWriter pdf(QString::fromStdString(chemin));
+    pdf.setResolution(300);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_EQ(j.Preparer(sel, vtr::MetriquesImpression(pdf, 1), 1), 3);
+    ASSERT_TRUE(vtr::ImprimerTravail(j, pdf, nullptr));
+    j.Terminer(false);
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdfinfo"),
+            {"-f", "1", "-l", "3", QString::fromStdString(chemin)});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Page +1 size: +595[.0-9]* x 84[12]")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Page +2 size: +84[12][.0-9]* x 595"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page +3 size: +595[.0-9]* x 84[12]")));
 }
 
 TEST_F(Extension, NegativeOrHugePageCountsAndBadOrientations) {

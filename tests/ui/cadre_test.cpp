@@ -250,6 +250,34 @@ TEST_F(Cadre, TheStatusPaneCountsThePlayers) {
     EXPECT_EQ(m_Frame->GetPaneauStatut()->text(), QStringLiteral("0 jours, 0 joueurs"));
 }
 
+TEST_F(Cadre, RedrawAndTheNotifiedStatesOfTheContextMenu) {
+    CDocVantrel& d = *m_Frame->GetDocument();
+    d.m_Infos.m_Debut = CDate(1, 12, 2026);
+    d.m_Infos.m_Fin = CDate(3, 12, 2026);
+    d.CalculerNbJours();
+    ASSERT_EQ(d.m_NbJours, 3);
+    const int avant = Provisoire(*m_Frame, 0)->GetNbMisesAJour();
+    Choisir(*m_Frame, 6, cmd::Redessiner); // "&Affiche", "&Redessiner"
+    EXPECT_EQ(d.m_NbJours, 0);
+    EXPECT_GT(Provisoire(*m_Frame, 0)->GetNbMisesAJour(), avant);
+
+    // No box context: the three states are greyed; with one, the state
+    // chosen is the one checked.
+    QMenu* prevenu = m_Frame->Registre().Popup(120, "7=Pr\xE9venu");
+    ASSERT_NE(prevenu, nullptr);
+    ASSERT_EQ(prevenu->actions().size(), 3);
+    m_Frame->Registre().MettreAJourMenu(prevenu);
+    for (QAction* a : prevenu->actions()) EXPECT_FALSE(a->isEnabled());
+    m_Frame->SetEtatPrevenu(0);
+    m_Frame->Registre().MettreAJourMenu(prevenu);
+    EXPECT_TRUE(prevenu->actions()[0]->isChecked());
+    prevenu->actions()[2]->trigger(); // "&Répondeur"
+    EXPECT_EQ(m_Frame->GetEtatPrevenu(), 2);
+    m_Frame->Registre().MettreAJourMenu(prevenu);
+    EXPECT_FALSE(prevenu->actions()[0]->isChecked());
+    EXPECT_TRUE(prevenu->actions()[2]->isChecked());
+}
+
 TEST_F(Cadre, ThePrintCommandsReachThePrintJobOfTheCurrentTournament) {
     std::vector<QString> dialogues;
     m_Installation.Application().m_PreparerTravail = [&](CTravailImpression& t) {

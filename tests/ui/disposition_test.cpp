@@ -185,6 +185,8 @@ TEST(Disposition, HelpOpensThePageOfTheContextOrSays61703) {
     ASSERT_FALSE(reponses.m_Noms.empty());
     EXPECT_EQ(reponses.m_Noms.back(), QStringLiteral("boite61703"));
     std::filesystem::remove(page);
+    std::error_code ec;
+    std::filesystem::remove(aide, ec); // when empty
     SetOuvrirUrl(nullptr);
 }
 

@@ -217,3 +217,38 @@ TEST_F(Commandes, UnResultatParGlisserGardeLePlanningEtLaNoteDuMatch) {
 
 } // namespace
 } // namespace vuestest
+
+namespace vuestest {
+namespace {
+
+TEST_F(Commandes, LOutilResultatProposeLeMieuxClasse) {
+    CTableau& t = AjouterTableau(Elimination(doc->GetTypes(), 3, 1));
+    // Box 6 (the first shown, 2i + 2 of match 2) and box 5.
+    t.GetBoite(6)->m_Joueur = 1;
+    t.GetBoite(5)->m_Joueur = 4;
+    DialogueMatch dialogue;
+    CViewTableau::SetDialogues(&dialogue);
+    CViewTableau& v = Montrer(0);
+    ASSERT_TRUE(v.OnCommande(505));
+    struct Cas {
+        int rang6, rang5, propose;
+    };
+    // The test type's rankings: a larger value is a weaker ranking.
+    for (const Cas& c : {Cas{2, 5, 1}, Cas{5, 2, 4}, Cas{3, 3, 1}}) {
+        doc->GetJoueur(1)->m_Classement->SetValeur(static_cast<std::int16_t>(c.rang6), 0);
+        doc->GetJoueur(4)->m_Classement->SetValeur(static_cast<std::int16_t>(c.rang5), 0);
+        dialogue.recu.reset();
+        Cliquer(Point(2));
+        ASSERT_TRUE(dialogue.recu) << c.rang6 << " " << c.rang5;
+        EXPECT_EQ(dialogue.recu->m_Joueur, c.propose) << c.rang6 << " " << c.rang5;
+        v.OnCommande(57643);
+    }
+    // Enter on the selected match opens it too.
+    dialogue.recu.reset();
+    Touche(Qt::Key_Return);
+    EXPECT_TRUE(dialogue.recu);
+    CViewTableau::SetDialogues(nullptr);
+}
+
+} // namespace
+} // namespace vuestest

@@ -147,6 +147,13 @@ TEST_F(Defilement, ReglagesEtTextesDeZoomHorsLimites) {
     Touche(Qt::Key_Left);
     v.OnCommande(3010);
     v.OnCommande(57637);
+
+    // The tool goes to the settings with the view, and comes back with the next.
+    ASSERT_TRUE(v.OnCommande(504));
+    vue.reset();
+    hote.vue = nullptr;
+    EXPECT_EQ(CFichierIni(hote.GetCheminParametres(), "Settings").LireEntier("Outil", 0), 504);
+    EXPECT_EQ(CViewTableau().GetOutil(), 504);
 }
 
 } // namespace

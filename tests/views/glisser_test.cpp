@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QMimeData>
+#include <QSignalSpy>
 
 #include "model/pressepapiers.h"
 #include "ui/views/mimevantrel.h"
@@ -94,6 +95,12 @@ TEST_F(Glisser, UneBoiteSeDeplaceSeCopieAvecMajEtSePermuteAvecLOutil) {
     Remplir(t, 4); // boxes 14, 13, 12, 11 hold players 0-3
     Montrer(0);
     const std::string avant = Sauver("avant.vtr");
+    QSignalSpy statuts(vue.get(), &vtr::vues::CScrollView2::messageStatut);
+    const auto vu = [&statuts](const QString& texte) {
+        for (const QList<QVariant>& s : statuts)
+            if (s.at(0).toString() == texte) return true;
+        return false;
+    };
 
     Tirer(14, 9);
     EXPECT_EQ(effetSurvol, Qt::MoveAction);
@@ -111,6 +118,10 @@ TEST_F(Glisser, UneBoiteSeDeplaceSeCopieAvecMajEtSePermuteAvecLOutil) {
     EXPECT_EQ(Joueur(12), 3);
     EXPECT_EQ(Joueur(11), 2);
     EXPECT_EQ(menus.Annuler(), "&Annuler Permute deux joueurs");
+    // What the status bar said over the target each time.
+    EXPECT_TRUE(vu(QStringLiteral("D\u00E9place le joueur (MAJ pour copie)")));
+    EXPECT_TRUE(vu(QStringLiteral("Copie le joueur")));
+    EXPECT_TRUE(vu(QStringLiteral("Permute deux joueurs")));
 
     for (int i = 0; i < 3; ++i)
         vue->OnCommande(57643);

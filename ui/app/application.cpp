@@ -90,6 +90,14 @@ CTravailImpression& CApplication::Travail(CDocVantrel& d) {
         i->travail.enCours = [this](bool enCours) {
             if (m_Frame) m_Frame->SetImpressionEnCours(enCours);
         };
+        // The messages window stays out of the way while its lines print.
+        i->travail.masquerMessages = [&d](bool masquer) {
+            if (vues::CWndLog* w = vues::FenetreMessages(d)) w->setVisible(!masquer);
+        };
+        // The print dialog's own help page.
+        i->travail.aide = [this](QWidget*) {
+            if (m_Frame) m_Frame->WinHelp(0x20000 + 222);
+        };
         if (m_PreparerTravail) m_PreparerTravail(i->travail);
     }
     return i->travail;
@@ -333,6 +341,8 @@ bool CApplication::ExecuterCommande(std::uint32_t id) {
             ValeursSelection v;
             if (m_FenetrePlugins.GetSelection(m_Hote.Jetons().Enregistrer(d), v))
                 RemplirSelection(&cadre.selection, v);
+            // The messages window's lines enable the "Messages" line.
+            cadre.selection.lignes = static_cast<std::int16_t>(d->GetMessages().GetNbLignes());
             cadre.lignesListe = GetJoueursAffiches(*d);
             CTravailImpression& t = Travail(*d);
             if (id == cmd::Imprimer)

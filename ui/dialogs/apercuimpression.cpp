@@ -48,7 +48,7 @@ CApercuImpression::CApercuImpression(std::vector<std::unique_ptr<SurfaceEnregist
     setWindowTitle(ChaineImpressionUi(TXT_APERCU));
     setObjectName(QStringLiteral("apercu"));
     const auto bouton = [&](std::uint32_t id) {
-        auto* b = new QPushButton(TexteImpressionUi(0, id), this);
+        auto* b = new QPushButton(TexteImpressionUi(DLG_APERCU, id), this);
         b->setObjectName(QStringLiteral("c%1").arg(id));
         b->setAutoDefault(false);
         return b;

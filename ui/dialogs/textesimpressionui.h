@@ -1,7 +1,6 @@
 #pragma once
-// The texts of the print dialog (222) and of the preview window by control
-// id, as the dialog resources hold them; the French ones are kept here
-// until the resource set carries them.
+// The texts of the print dialog (222) and of the preview's bar (30721) by
+// control id, from the dialog resources.
 
 #include <QString>
 #include <cstdint>
@@ -20,6 +19,7 @@ constexpr std::uint32_t IDC_PAYSAGE = 1087;
 constexpr std::uint32_t IDC_OK = 1;
 constexpr std::uint32_t IDC_ANNULER = 2;
 // The preview window's Print button.
+constexpr std::uint32_t DLG_APERCU = 30721;
 constexpr std::uint32_t ID_APERCU_IMPRIMER = 0xE304;
 constexpr std::uint32_t ID_APERCU_SUIVANTE = 0xE301;
 constexpr std::uint32_t ID_APERCU_PRECEDENTE = 0xE302;

@@ -2,9 +2,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "model/docvantrel.h"
 #include "model/fichierini.h"
@@ -72,8 +72,19 @@ std::unique_ptr<CSelectionImpression> CTravailImpression::Choisir(QWidget* paren
     return selection;
 }
 
+bool CTravailImpression::ImprimanteChoisie(QPrinter& imprimante) const {
+    if (reglages) imprimante.setPageLayout(reglages->pageLayout());
+    if (reglages && reglages->outputFormat() == QPrinter::NativeFormat &&
+        !QPrinterInfo::printerInfo(reglages->printerName()).isNull()) {
+        imprimante.setPrinterName(reglages->printerName());
+        imprimante.setOutputFormat(QPrinter::NativeFormat);
+        return imprimante.isValid();
+    }
+    return ImprimanteParDefaut(imprimante);
+}
+
 bool CTravailImpression::Imprimante(QWidget* parent, QPrinter& imprimante, bool pourApercu) {
-    if (ImprimanteParDefaut(imprimante)) {
+    if (ImprimanteChoisie(imprimante)) {
         m_Destination = imprimante.printerName();
         return true;
     }
@@ -132,7 +143,7 @@ void CTravailImpression::Finir(bool garder) {
 bool CTravailImpression::Imprimer(QWidget* parent, const SelectionCadre& cadre) {
     if (m_EnCours) return false;
     QPrinter imprimante(QPrinter::HighResolution);
-    const bool defaut = ImprimanteParDefaut(imprimante);
+    const bool defaut = ImprimanteChoisie(imprimante);
     const int orientation =
         imprimante.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     if (m_Gardee) {
@@ -174,7 +185,7 @@ bool CTravailImpression::Imprimer(QWidget* parent, const SelectionCadre& cadre) 
 bool CTravailImpression::Apercu(QWidget* parent, const SelectionCadre& cadre) {
     if (m_EnCours) return false;
     QPrinter imprimante(QPrinter::HighResolution);
-    const bool defaut = ImprimanteParDefaut(imprimante);
+    const bool defaut = ImprimanteChoisie(imprimante);
     Imprimante(parent, imprimante, true);
     const int orientation =
         imprimante.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
@@ -197,10 +208,12 @@ bool CTravailImpression::Apercu(QWidget* parent, const SelectionCadre& cadre) {
 }
 
 void CTravailImpression::ConfigurerImpression(QWidget* parent) {
-    QPrinter imprimante(QPrinter::HighResolution);
-    if (!ImprimanteParDefaut(imprimante)) imprimante.setOutputFormat(QPrinter::PdfFormat);
-    QPageSetupDialog dialogue(&imprimante, parent);
-    executer(dialogue);
+    if (!m_Reglages) {
+        m_Reglages = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!ImprimanteParDefaut(*m_Reglages)) m_Reglages->setOutputFormat(QPrinter::PdfFormat);
+    }
+    QPrintDialog dialogue(m_Reglages.get(), parent);
+    if (executer(dialogue) == QDialog::Accepted) reglages = m_Reglages.get();
 }
 
 } // namespace vtr

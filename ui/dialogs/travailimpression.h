@@ -30,7 +30,8 @@ public:
     // The commands; false when nothing was printed or shown.
     bool Imprimer(QWidget* parent, const SelectionCadre& cadre);
     bool Apercu(QWidget* parent, const SelectionCadre& cadre);
-    // The printer's own set-up dialog.
+    // The printer's own set-up dialog: the printer and page chosen serve
+    // the jobs that follow.
     void ConfigurerImpression(QWidget* parent);
 
     // A job is being prepared, printed or previewed.
@@ -52,12 +53,17 @@ public:
     std::function<void(bool masquer)> masquerMessages;
     std::function<bool(QWidget* parent)> optionsStyles;
     std::function<void(QWidget* parent)> aide;
+    // The printer and page of the print set-up, when the referee made one:
+    // its queue stands for the default one while it exists.
+    QPrinter* reglages = nullptr;
     // The printer found for the last job: its name, or the PDF file.
     QString GetDestination() const { return m_Destination; }
 
 private:
     std::unique_ptr<CSelectionImpression> Choisir(QWidget* parent, const SelectionCadre& cadre,
                                                   bool apercu, int orientation);
+    // The set-up's printer or the default one, with the set-up's page.
+    bool ImprimanteChoisie(QPrinter& imprimante) const;
     // The default printer, else a PDF file; false when there is neither.
     bool Imprimante(QWidget* parent, QPrinter& imprimante, bool pourApercu);
     // Counts the pages; false (and told) when there is none.
@@ -74,6 +80,7 @@ private:
     std::unique_ptr<CSelectionImpression> m_Selection;
     std::unique_ptr<CSelectionImpression> m_Gardee;
     QString m_Destination;
+    std::unique_ptr<QPrinter> m_Reglages;
     bool m_EnCours = false;
 };
 
