@@ -6,16 +6,13 @@
 #include <string_view>
 
 #include "platform/codepage.h"
+#include "print/common/recordshote.h"
 
 namespace vtr::paradox {
 
 namespace {
 
-template <std::size_t N> void Copier(char (&champ)[N], std::string_view texte) {
-    const std::size_t n = texte.size() < N - 1 ? texte.size() : N - 1;
-    std::memcpy(champ, texte.data(), n);
-    std::memset(champ + n, 0, N - n);
-}
+using vtr::extension::Copier;
 
 bool Parmi(std::string_view nom, std::initializer_list<std::string_view> noms) {
     for (auto n : noms)

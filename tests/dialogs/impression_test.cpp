@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <unistd.h>
 
 #include "shell/extensions.h"
 #include "shell/impression.h"
@@ -303,7 +304,9 @@ TEST(Cups, TheDefaultQueuePrintsTheJobAsAPdf) {
     CHoteModele hote;
     CDocVantrel doc;
     impressiontest::RemplirTournoi(doc);
-    doc.m_Infos.m_Nom = "Tournoi CUPS essai";
+    // A name of this run alone: other builds' queues may write beside it.
+    const std::string nom = "CUPS" + std::to_string(::getpid()) + " essai";
+    doc.m_Infos.m_Nom = nom;
     CFichierIni ini(hote.GetCheminParametres());
     vtr::CListesExtensions listes;
     vtr::CTravailImpression travail(doc, ini, listes, nullptr, nullptr);
@@ -331,17 +334,18 @@ TEST(Cups, TheDefaultQueuePrintsTheJobAsAPdf) {
     ASSERT_TRUE(travail.Imprimer(nullptr, {}));
     EXPECT_FALSE(pdfDemande);
     EXPECT_EQ(travail.GetDestination(), "VantrelPDF");
-    QString fichier;
-    for (int k = 0; k < 300 && fichier.isEmpty(); ++k) {
+    // The job's file, once cups-pdf has written it whole.
+    const QString jeton = QString::fromStdString(nom.substr(0, nom.find(' ')));
+    QString fichier, t;
+    for (int k = 0; k < 600 && !t.contains(QString::fromStdString(nom)); ++k) {
         QTest::qWait(100);
         for (const QString& f : QDir(sortie).entryList({"*.pdf"}))
-            if (!avant.contains(f) && f.contains("CUPS")) fichier = sortie + "/" + f;
+            if (!avant.contains(f) && f.contains(jeton)) fichier = sortie + "/" + f;
+        if (!fichier.isEmpty()) t = lirePdf(fichier);
     }
     ASSERT_FALSE(fichier.isEmpty()) << "no PDF from the queue in " << sortie.toStdString();
-    QTest::qWait(500); // written whole
-    const QString t = lirePdf(fichier);
     QFile::remove(fichier);
-    EXPECT_TRUE(t.contains("Tournoi CUPS essai")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromStdString(nom))) << t.toStdString();
     EXPECT_TRUE(t.contains("Arnaud Jean") && t.contains("Total"));
     EXPECT_TRUE(t.contains("Page 2/2"));
 

@@ -18,13 +18,23 @@
 
 namespace filtres {
 
-Pilote::Pilote() {
+namespace {
+Pilote* g_Actif = nullptr;
+}
+
+Pilote::~Pilote() {
+    g_Actif = precedent_;
+}
+
+Pilote::Pilote() : precedent_(g_Actif) {
+    g_Actif = this;
     minuterie_.setInterval(5);
     QObject::connect(&minuterie_, &QTimer::timeout, [this] { Verifier(); });
     minuterie_.start();
 }
 
 void Pilote::Verifier() {
+    if (g_Actif != this) return;
     QWidget* active = QApplication::activeModalWidget();
     if (active == precedente_.data()) return;
     precedente_ = active;

@@ -51,6 +51,9 @@ class Pilote {
 public:
     using Etape = std::function<void(QWidget*)>;
     Pilote();
+    ~Pilote();
+    Pilote(const Pilote&) = delete;
+    Pilote& operator=(const Pilote&) = delete;
     void Ajouter(Etape e) { etapes_.push_back(std::move(e)); }
     bool Fini() const { return etapes_.empty(); }
     // The texts of the message boxes closed by Boite().
@@ -60,6 +63,8 @@ public:
 private:
     void Verifier();
     std::deque<Etape> etapes_;
+    // Only the newest pilot answers while several tournaments are open.
+    Pilote* precedent_ = nullptr;
     QPointer<QWidget> precedente_;
     QTimer minuterie_;
 };

@@ -29,6 +29,7 @@
 #include "shell/sortieimpression.h"
 #include "shell/surfaceqt.h"
 #include "tests/printpack/pdf.h"
+#include "tests/shell/tournoiessai.h"
 #include "shell/fenetrehote.h"
 #include "shell/hote.h"
 #include "shell/interfacemodelehote.h"
@@ -364,4 +365,80 @@ TEST_F(HoteSuisse, ASwissTournamentPrintsNoEuroSign) {
         if (l.find("20.00  trop important") != std::string::npos) ligne = true;
     }
     EXPECT_TRUE(ligne);
+}
+
+TEST_F(HoteReel, EventSheetTakesItsSeriesFromTheRankingType) {
+    Application();
+    Epreuve();
+    Joueur("MARTIN", 0b1, 0, 0, "01/01/1980");
+    CSelectionImpression sel;
+    sel.ConstruireEntrees(hote.Listes());
+    sel.m_Mode = IMP_MODE_TOUT;
+    sel.Choisir(EntreePack(sel, "Informations epreuves"), true);
+    QPdfWriter pdf(QString::fromStdString(dossier.filePath("epreuves.pdf")));
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    const VtrMetriques m = MetriquesImpression(pdf, 1);
+    CImpression apercu(*doc, modele.get(), &hote.Appels());
+    {
+        SurfaceQt attributs(pdf);
+        ASSERT_EQ(apercu.Preparer(sel, m, 1, attributs.table()), 1);
+    }
+    const auto pages = EnregistrerTravail(apercu, pdf);
+    apercu.Terminer(false);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string> t = TextesPage(*pages[0]);
+    // The French tennis type's own names, not the built-in ones.
+    EXPECT_NE(std::find(t.begin(), t.end(), "  4e s\xE9rie"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "  2e s\xE9rie"), t.end());
+    EXPECT_EQ(std::find(t.begin(), t.end(), "  4\xE8me s\xE9rie"), t.end());
+}
+
+TEST_F(HoteReel, ScoreSheetAndSummonsThroughTheEngineStandOnTheirGrid) {
+    Application();
+    impressiontest::RemplirTournoi(*doc);
+    CSelectionImpression sel;
+    sel.ConstruireEntrees(hote.Listes());
+    sel.m_Mode = IMP_MODE_TOUT;
+    sel.Choisir(EntreePack(sel, "Feuilles de pointage"), true);
+    sel.Choisir(EntreePack(sel, "Convocations journali\xE8res (t\xE9l)"), true);
+    const std::string chemin = dossier.filePath("pointage_moteur.pdf");
+    QPdfWriter pdf(QString::fromStdString(chemin));
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    const VtrMetriques m = MetriquesImpression(pdf, 1);
+    CImpression job(*doc, modele.get(), &hote.Appels());
+    {
+        SurfaceQt attributs(pdf);
+        // The second day only has planned matches: one page each.
+        ASSERT_EQ(job.Preparer(sel, m, 1, attributs.table()), 2);
+    }
+    QString erreur;
+    ASSERT_TRUE(ImprimerTravail(job, pdf, &erreur)) << erreur.toStdString();
+    job.Terminer(false);
+    const std::vector<factice::Mot> mots = factice::MotsPdf(chemin);
+    constexpr double kPt = 72.0 / 25.4;
+    auto mot = [&](const std::string& t, int page) -> const factice::Mot* {
+        for (const factice::Mot& x : mots)
+            if (x.page == page && x.texte == t) return &x;
+        return nullptr;
+    };
+    // Score sheet: the 10:00 and 14:00 blocks five lines (22 mm) apart, in
+    // the time column, their players on the block's first line.
+    const factice::Mot *dix = mot("10:00", 0), *quatorze = mot("14:00", 0);
+    ASSERT_TRUE(dix && quatorze);
+    EXPECT_NEAR(quatorze->yMin - dix->yMin, 5 * 4.4 * kPt, 0.6);
+    EXPECT_NEAR(quatorze->xMin, dix->xMin, 0.3);
+    const factice::Mot *arnaud = mot("Arnaud", 0), *charpentier = mot("Charpentier", 0);
+    ASSERT_TRUE(arnaud && charpentier);
+    EXPECT_NEAR(arnaud->yMax, dix->yMax, 0.6);
+    EXPECT_NEAR(charpentier->xMin, arnaud->xMin, 0.3);
+    EXPECT_NEAR(charpentier->yMax, quatorze->yMax, 0.6);
+    // The daily summons, landscape: one line per player, 4.4 mm apart.
+    const factice::Mot* a = mot("Arnaud", 1);
+    const factice::Mot* b = mot("Bernard", 1);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(std::abs(a->yMin - b->yMin), 4.4 * kPt, 0.5);
+    EXPECT_NEAR(a->xMin, b->xMin, 0.3);
 }

@@ -193,15 +193,11 @@ void FeuilleEpreuves::Dessiner(Contexte& c, CCadrePage& cadre, const TravailImpr
                 const int k = GetIndexClassement(c, noms, j);
                 if (k >= 0 && k < 100) ++comptes[static_cast<std::size_t>(k)];
             }
-        static constexpr const char* kSeries[5] = {"4\xE8me s\xE9rie", "3\xE8me s\xE9rie",
-                                                   "2nd s\xE9rie", "1\xE8re s\xE9rie", "Promotion"};
-        auto serie = [&](int k) {
-            if (e.equipe == 1) return k / 11 + 1;
-            return k <= 5 ? 1 : k <= 11 ? 2 : k <= 22 ? 3 : k == 23 ? 4 : k == 24 ? 5 : 0;
-        };
+        auto serie = [&](int k) { return e.equipe == 1 ? k / 11 + 1 : noms.Serie(k); };
         if (e.equipe != 1)
             for (int sr = 0; sr < 5; ++sr)
-                cadre.DessinerTexte(x[2 * sr], P + 1, Format("  %s", std::string(kSeries[sr])));
+                cadre.DessinerTexte(x[2 * sr], P + 1,
+                                    Format("  %s", std::string(noms.NomSerie(sr + 1))));
         std::array<int, 5> lignes{}, totaux{};
         int total = 0;
         cadre.CouleurTexte(kNoir);

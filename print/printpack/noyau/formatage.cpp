@@ -35,10 +35,31 @@ template <class T> struct Tenu {
 
 } // namespace
 
+template <std::size_t N> void CopierCourt(std::array<char, N>& slot, std::string_view nom) {
+    slot.fill(0);
+    const std::size_t n = nom.size() < N - 1 ? nom.size() : N - 1;
+    std::memcpy(slot.data(), nom.data(), n);
+}
+
 CNomsClassements::CNomsClassements() {
     std::size_t i = 0;
     for (const char* n : kEchelleFft)
         CopierNom(noms_[i++], n);
+    static constexpr const char* kSeries[5] = {"4\xE8me s\xE9rie", "3\xE8me s\xE9rie",
+                                               "2nd s\xE9rie", "1\xE8re s\xE9rie", "Promotion"};
+    for (std::size_t k = 0; k < 5; ++k)
+        CopierCourt(series_[k], kSeries[k]);
+    for (std::size_t k = 0; k < 100; ++k)
+        serieDe_[k] = k <= 5 ? 1 : k <= 11 ? 2 : k <= 22 ? 3 : k == 23 ? 4 : k == 24 ? 5 : 0;
+}
+
+std::string_view CNomsClassements::NomSerie(int serie) const {
+    if (serie < 1 || serie > 5) return {};
+    return std::string_view(series_[static_cast<std::size_t>(serie - 1)].data());
+}
+
+int CNomsClassements::Serie(int index) const {
+    return index >= 0 && index < 100 ? serieDe_[static_cast<std::size_t>(index)] : 0;
 }
 
 void CNomsClassements::Charger(const Contexte& c) {
@@ -53,12 +74,33 @@ void CNomsClassements::Charger(const Contexte& c) {
     cl.p = static_cast<IClassement*>(objet);
     IEnumType* e = VtrEnumOf(objet);
     std::array<std::array<char, 10>, 100> noms{};
-    std::size_t n = 0;
-    for (void* v = e->Premier(); v && n < noms.size(); v = e->Suivant()) {
-        const char* t = static_cast<IClassement*>(v)->GetTexte();
-        CopierNom(noms[n++], t ? std::string_view(t) : std::string_view());
+    std::array<std::array<char, 12>, 5> series{};
+    std::array<std::uint8_t, 100> serieDe{};
+    std::size_t n = 0, nbSeries = 0;
+    // Premier places the walk before the first value (some types answer
+    // it, others only the first Suivant).
+    void* premier = e->Premier();
+    for (void* v = premier ? premier : e->Suivant(); v && n < noms.size(); v = e->Suivant()) {
+        auto* valeur = static_cast<IClassement*>(v);
+        const char* t = valeur->GetTexte();
+        CopierNom(noms[n], t ? std::string_view(t) : std::string_view());
+        const char* sr = valeur->GetSerie();
+        std::array<char, 12> nomSerie{};
+        CopierCourt(nomSerie, sr ? std::string_view(sr) : std::string_view());
+        if (nomSerie[0]) {
+            std::size_t k = 0;
+            while (k < nbSeries && series[k] != nomSerie)
+                ++k;
+            if (k == nbSeries && nbSeries < series.size()) series[nbSeries++] = nomSerie;
+            if (k < nbSeries) serieDe[n] = static_cast<std::uint8_t>(k + 1);
+        }
+        ++n;
     }
     if (n > 0) noms_ = noms;
+    if (n > 0 && nbSeries > 0 && c.AuMoins(kHote0906)) {
+        series_ = series;
+        serieDe_ = serieDe;
+    }
 }
 
 int CNomsClassements::Index(std::string_view nom) const {

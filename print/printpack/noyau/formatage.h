@@ -23,9 +23,16 @@ public:
     // The index of a name, -1 for an empty or unknown one.
     int Index(std::string_view nom) const;
     std::string_view Nom(int index) const;
+    // The event sheet's series: five names (at most 11 characters) and the
+    // series (1-5, 0 none) of each ranking index; from the ranking type on
+    // recent hosts, else the French tennis series.
+    std::string_view NomSerie(int serie) const; // 1 to 5
+    int Serie(int index) const;
 
 private:
     std::array<std::array<char, 10>, 100> noms_{};
+    std::array<std::array<char, 12>, 5> series_{};
+    std::array<std::uint8_t, 100> serieDe_{};
 };
 
 // The ranking of a player as the host gives it (long fields on recent
