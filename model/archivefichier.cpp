@@ -21,7 +21,7 @@ std::string TexteErreur(const std::string& quoi, const std::string& chemin, int 
 
 bool CArchiveFichier::Ouvrir(const std::string& chemin, std::string* erreur) {
     m_chemin = chemin;
-    m_debut = m_fin = 0;
+    m_fenetre = {};
     vtr::UniqueFd fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd) {
         if (erreur) *erreur = TexteErreur("cannot open", chemin, errno);
@@ -51,8 +51,8 @@ bool CArchiveFichier::Remplir() {
             throw CArchiveException(CArchiveException::generic,
                                     TexteErreur("cannot read", m_chemin, errno));
         }
-        m_debut = 0;
-        m_fin = static_cast<std::size_t>(n);
+        // What the piece holds is read from the window, also straight.
+        m_fenetre = {m_tampon.data(), m_tampon.data() + n};
         return n > 0;
     }
 }
@@ -61,10 +61,11 @@ std::size_t CArchiveFichier::Read(void* buffer, std::size_t n) {
     auto* p = static_cast<std::uint8_t*>(buffer);
     std::size_t lus = 0;
     while (lus < n) {
-        if (m_debut == m_fin && !Remplir()) break;
-        const std::size_t k = std::min(n - lus, m_fin - m_debut);
-        std::memcpy(p + lus, m_tampon.data() + m_debut, k);
-        m_debut += k;
+        if (m_fenetre.debut == m_fenetre.fin && !Remplir()) break;
+        const std::size_t k =
+            std::min(n - lus, static_cast<std::size_t>(m_fenetre.fin - m_fenetre.debut));
+        std::memcpy(p + lus, m_fenetre.debut, k);
+        m_fenetre.debut += k;
         lus += k;
     }
     return lus;

@@ -27,7 +27,6 @@ private:
 
     vtr::UniqueFd m_fd;
     std::string m_chemin;
+    // The window of the archive lies within it.
     std::vector<std::uint8_t> m_tampon;
-    std::size_t m_debut = 0;
-    std::size_t m_fin = 0;
 };

@@ -18,6 +18,7 @@
 #include "shell/texteqt.h"
 #include "tests/ui/programme.h"
 #include "ui/dialogs/travailimpression.h"
+#include "ui/app/vues.h"
 #include "ui/frame/commandes.h"
 #include "ui/frame/frametennis.h"
 #include "ui/frame/routage.h"
@@ -261,6 +262,12 @@ TEST_F(Cadre, RedrawAndTheNotifiedStatesOfTheContextMenu) {
     EXPECT_EQ(d.m_NbJours, 0);
     EXPECT_GT(Provisoire(*m_Frame, 0)->GetNbMisesAJour(), avant);
 
+    // A change of the system's settings redraws the views.
+    const int apres = Provisoire(*m_Frame, 0)->GetNbMisesAJour();
+    QEvent changement(QEvent::LocaleChange);
+    QApplication::sendEvent(m_Frame, &changement);
+    EXPECT_EQ(Provisoire(*m_Frame, 0)->GetNbMisesAJour(), apres + 1);
+
     // No box context: the three states are greyed; with one, the state
     // chosen is the one checked.
     QMenu* prevenu = m_Frame->Registre().Popup(120, "7=Pr\xE9venu");
@@ -276,6 +283,30 @@ TEST_F(Cadre, RedrawAndTheNotifiedStatesOfTheContextMenu) {
     m_Frame->Registre().MettreAJourMenu(prevenu);
     EXPECT_FALSE(prevenu->actions()[0]->isChecked());
     EXPECT_TRUE(prevenu->actions()[2]->isChecked());
+}
+
+TEST_F(Cadre, TheRegisteredDrawEditorTakesThePlaceOfItsStandIn) {
+    EnregistrerVues(m_Installation.Application().Fabrique());
+    AjouterEpreuve(*m_Frame->GetDocument());
+    m_Frame->AfficherSelection({SELECTION_TABLEAU, 0, 0, -1});
+    IVue* editeur = m_Frame->GetVue(1);
+    ASSERT_EQ(editeur->GetGenre(), GenreVue::Tableau);
+    EXPECT_EQ(Provisoire(*m_Frame, 1), nullptr);
+    EXPECT_EQ(m_Frame->GetEpreuveCourante(), 0);
+    EXPECT_EQ(m_Frame->GetTableauCourant(), 0);
+    // The zoom box reaches it; the frame's idle update asks it its states.
+    QComboBox* zoom = m_Frame->GetZoom();
+    zoom->setFocus();
+    QTest::keyClick(zoom, Qt::Key_Home);
+    QApplication::processEvents();
+    EXPECT_EQ(editeur->GetZoom(), 25);
+    m_Frame->Registre().MettreAJourTout();
+    EXPECT_TRUE(m_Frame->Registre().Action(cmd::Zoom)->isEnabled());
+    // A round-robin group has no editor of its own yet: a stand-in.
+    m_Frame->AfficherSelection({SELECTION_TABLEAU, 0, 1, -1});
+    EXPECT_EQ(m_Frame->GetVue(1)->GetGenre(), GenreVue::Poule);
+    m_Frame->ExecuterCommande(cmd::PanneauEpreuves);
+    EXPECT_EQ(m_Frame->GetVue(1)->GetGenre(), GenreVue::Tournoi);
 }
 
 TEST_F(Cadre, ThePrintCommandsReachThePrintJobOfTheCurrentTournament) {

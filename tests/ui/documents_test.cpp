@@ -84,6 +84,10 @@ TEST_F(Documents, FourLinkedTournamentsStayOpenAndTheEarlierLoseTheirMessages) {
     m_Frame->Registre().MettreAJourTout();
     EXPECT_TRUE(m_Frame->Registre().Action(cmd::FichierFermer)->isEnabled());
 
+    // A file already open is shown again, not opened twice.
+    App().OpenDocumentFile(m_Fichiers[0]);
+    EXPECT_EQ(Nb(), 4);
+    EXPECT_EQ(m_Frame->GetDocument(), App().Modele().GetDocument(0));
     // The documents menu makes another one current.
     QApplication::processEvents();
     m_Frame->Registre().Action(cmd::PremierDocument + 1)->trigger();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "model/arithmetique.h"
@@ -206,6 +207,16 @@ bool CApplication::OuvrirDemarrage(const std::string& ligneCommande) {
 }
 
 CDocVantrel* CApplication::OpenDocumentFile(const std::string& chemin) {
+    // A file already open is shown, not read a second time.
+    std::error_code ec;
+    for (int n = 0; n < m_Modele.GetNbDocuments(); ++n) {
+        CDocVantrel* d = m_Modele.GetDocument(n);
+        const std::string& ouvert = m_Modele.GetChemin(d);
+        if (!ouvert.empty() && std::filesystem::equivalent(ouvert, chemin, ec)) {
+            if (m_Frame && m_Frame->GetDocument() != d) m_Frame->OnDocumentCourant(0, d);
+            return d;
+        }
+    }
     const std::string rec = GetCheminRecuperation(chemin);
     if (ExisteRecuperation(chemin)) {
         ::chmod(rec.c_str(), 0644);

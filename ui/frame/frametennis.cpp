@@ -25,6 +25,7 @@
 #include "model/docvantrel.h"
 #include "model/documentactif.h"
 #include "model/interfacemodele.h"
+#include "model/montant.h"
 #include "model/tableau.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -122,6 +123,7 @@ CFrameTennis::~CFrameTennis() {
 }
 
 bool CFrameTennis::Creer(CDocVantrel* document) {
+    GetSeparateurDecimal();
     m_Document = document;
     m_Registre = std::make_unique<CRegistreCommandes>(this, *this);
     m_Registre->ConstruireMenus(menuBar(), 2);
@@ -786,6 +788,14 @@ void CFrameTennis::SauverDisposition() {
     if (m_Document)
         ini.setString("Settings", "Undo",
                       std::to_string(m_Document->GetListeCommandes().GetNbMax()));
+}
+
+void CFrameTennis::changeEvent(QEvent* evenement) {
+    if (evenement->type() == QEvent::LocaleChange) {
+        GetSeparateurDecimal();
+        MettreAJourVues(m_Document, 0);
+    }
+    QMainWindow::changeEvent(evenement);
 }
 
 void CFrameTennis::closeEvent(QCloseEvent* evenement) {

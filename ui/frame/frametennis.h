@@ -126,6 +126,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    // The system's settings changed: the decimal separator is read again
+    // and the views redraw.
+    void changeEvent(QEvent* evenement) override;
 
 private:
     void CreerBarres();

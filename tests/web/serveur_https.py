@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Local HTTPS servers for the HTTP client's tests.
+
+Makes a test CA and four server certificates in the given folder (sound, for
+another host name, expired, from an unknown CA), starts one server for each
+on 127.0.0.1 and prints their ports on one line, then serves until its
+standard input closes.
+"""
+import http.server
+import os
+import ssl
+import subprocess
+import sys
+import threading
+import time
+import zlib
+
+folder = sys.argv[1]
+
+
+def openssl(*args):
+    subprocess.run(["openssl", *args], check=True, cwd=folder,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def make_ca(name):
+    openssl("req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+            "-nodes", "-keyout", name + ".key", "-out", name + ".pem", "-days", "2",
+            "-subj", "/CN=" + name)
+
+
+def make_cert(name, ca, host, start=None, end=None):
+    with open(os.path.join(folder, name + ".ext"), "w") as f:
+        f.write("subjectAltName=DNS:%s\n" % host)
+        f.write("basicConstraints=CA:FALSE\n")
+    openssl("req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+            "-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=" + host)
+    if start is None:
+        openssl("x509", "-req", "-in", name + ".csr", "-CA", ca + ".pem", "-CAkey", ca + ".key",
+                "-CAcreateserial", "-out", name + ".pem", "-days", "2", "-extfile", name + ".ext")
+        return
+    # A certificate whose dates are long past goes through "openssl ca".
+    os.makedirs(os.path.join(folder, "db"), exist_ok=True)
+    open(os.path.join(folder, "db", "index.txt"), "w").close()
+    with open(os.path.join(folder, "ca.cnf"), "w") as f:
+        f.write("[ca]\ndefault_ca=c\n[c]\ndatabase=db/index.txt\nnew_certs_dir=db\n"
+                "serial=db/serial\ndefault_md=sha256\npolicy=p\ncopy_extensions=none\n"
+                "unique_subject=no\n[p]\ncommonName=supplied\n")
+    with open(os.path.join(folder, "db", "serial"), "w") as f:
+        f.write("1000\n")
+    openssl("ca", "-batch", "-config", "ca.cnf", "-cert", ca + ".pem", "-keyfile", ca + ".key",
+            "-in", name + ".csr", "-out", name + ".pem", "-startdate", start, "-enddate", end,
+            "-extfile", name + ".ext", "-notext")
+
+
+make_ca("ca")
+make_ca("autre_ca")
+make_cert("bon", "ca", "localhost")
+make_cert("mauvais_nom", "ca", "ailleurs.example")
+make_cert("expire", "ca", "localhost", "20200101000000Z", "20200102000000Z")
+make_cert("inconnu", "autre_ca", "localhost")
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def answer(self, status, body, headers=()):
+        self.send_response(status)
+        for k, v in headers:
+            self.send_header(k, v)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def describe(self, body):
+        h = self.headers
+        lines = ["method=" + self.command, "path=" + self.path,
+                 "agent=" + str(h.get("User-Agent")), "referer=" + str(h.get("Referer")),
+                 "accept=" + str(h.get("Accept")), "type=" + str(h.get("Content-Type")),
+                 "ims=" + str(h.get("If-Modified-Since"))]
+        char, age = h.get("Accept-Char"), h.get("Accept-Age")
+        if char is not None and age is not None:
+            expected = zlib.crc32(body + b" " + age.encode()) & 0xFFFFFFFF
+            ok = int(char, 16) == expected and age == "%x" % int(age, 16)
+            lines.append("signature=" + ("ok" if ok else "bad"))
+            lines.append("age=" + age)
+        lines.append("body=" + body.decode("latin-1"))
+        return ("\n".join(lines)).encode("latin-1")
+
+    def do_GET(self):
+        self.route(b"")
+
+    def do_POST(self):
+        n = int(self.headers.get("Content-Length", "0"))
+        self.route(self.rfile.read(n))
+
+    def route(self, body):
+        path = self.path.split("?")[0]
+        if path == "/grand":
+            n = int(self.path.split("n=")[1])
+            pattern = bytes(range(256))
+            data = (pattern * (n // 256 + 1))[:n]
+            self.answer(200, data)
+        elif path == "/vide":
+            self.answer(200, b"")
+        elif path == "/erreur":
+            self.answer(500, b"panne")
+        elif path == "/renvoi":
+            self.answer(302, b"", [("Location", "/echo")])
+        elif path == "/lent":
+            self.send_response(200)
+            self.send_header("Content-Length", "100")
+            self.end_headers()
+            self.wfile.write(b"x")
+            self.wfile.flush()
+            time.sleep(30)
+        else:
+            self.answer(200, self.describe(body))
+
+
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+
+ports = []
+for name in ("bon", "mauvais_nom", "expire", "inconnu"):
+    server = Server(("127.0.0.1", 0), Handler)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(os.path.join(folder, name + ".pem"), os.path.join(folder, name + ".key"))
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    ports.append(str(server.server_address[1]))
+print(" ".join(ports), flush=True)
+sys.stdin.read()
