@@ -62,6 +62,10 @@ void Gagner(Tournoi& t, CTableau& d, int boite, int joueur, bool wo = false, boo
     d.GetBoite(boite)->m_Score = CScore(t.types(), wo ? "" : "6/4 6/4", wo, false, vd);
 }
 
+std::vector<fft::Ligne> Lignes(const Tournoi& t) {
+    return t.lignes();
+}
+
 fft::SuiteLue Suite(const Impression& i, std::size_t page) {
     EXPECT_LT(page, i.imprimees.size());
     return fft::LireSuite(*i.imprimees.at(page).surface, kMarge);
@@ -281,6 +285,25 @@ TEST(FeuilleFft, ABonusLineForLargeFinalDraws) {
     }
 }
 
+TEST(FeuilleFft, AWinnerWhoPlayedNoneOfTheMatchAndASecondBonusAreReported) {
+    Tournoi t;
+    Renseigner(t);
+    const int e = Epreuve(t);
+    std::vector<int> j = Joueurs(t, 24);
+    Finale(t, e, j);
+    // A second final draw of the same players: its bonus would be a second.
+    Finale(t, e, j);
+    CTableau& d = t.tableau(e, TABLEAU_NORMAL, 3);
+    Placer(d, 3, j[0]);
+    Placer(d, 4, j[1]);
+    Gagner(t, d, 1, j[2]);
+    const Impression i = fft::Imprimer(t, fft::A4(kMarge));
+    EXPECT_GT(i.pages, 1);
+    EXPECT_EQ(Lignes(t), (std::vector<fft::Ligne>{
+                             {"Bonus en double (deux tableaux finals)", -1, e, 1, -1},
+                             {"Le vainqueur n'est pas un des deux adversaires", -1, e, 2, 1}}));
+}
+
 TEST(FeuilleFft, ALoserWhoStandsAgainInALaterDrawIsInTheFootStrip) {
     Tournoi t;
     const int e = Epreuve(t);
@@ -310,10 +333,6 @@ TEST(FeuilleFft, ALoserWhoStandsAgainInALaterDrawIsInTheFootStrip) {
             EXPECT_EQ(Vainqueurs(r).size(), 2u);
         }
     EXPECT_EQ(p.battus, std::vector<int>{numero});
-}
-
-std::vector<fft::Ligne> Lignes(const Tournoi& t) {
-    return t.lignes();
 }
 
 TEST(FeuilleFft, MissingTournamentDataIsListedAndTheSheetStillPrints) {

@@ -115,6 +115,9 @@ TEST(FeuilleLimites, ARequestThatNamesNoJobOfThePluginDrawsNothing) {
         EXPECT_EQ(t.hote().Appels().AppelerPrint(t.modele(), b, nullptr, &r), 1);
     }
     EXPECT_TRUE(page.operations().empty());
+    // No options to show; the help is the print dialog's own.
+    r.phase = IMP_OPTIONS;
+    EXPECT_EQ(t.hote().Appels().AppelerPrint(t.modele(), b, nullptr, &r), 1);
     r.phase = IMP_AIDE;
     EXPECT_EQ(t.hote().Appels().AppelerPrint(t.modele(), b, nullptr, &r), 0);
     r.phase = IMP_FIN;

@@ -1,5 +1,6 @@
 #include "types/fr/dessinfeuille.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -326,8 +327,18 @@ void dessinerCouverture(const vtr::Surface& s, const Couverture& c) {
         for (std::size_t i = 1; i < c.categories->taille(); ++i) {
             const EntreeCategorie& e = *c.categories->entree(i);
             if ((e.drapeaux & 3) != 1) continue;
-            s.texteDansRect({180 + colonne * 67, 1170, 247 + colonne * 67, 1200}, e.nom,
-                            VTR_DT_CENTRE | VTR_DT_BAS | VTR_DT_LIGNE_UNIQUE);
+            // A word wider than its box keeps its start.
+            std::size_t mot = 0;
+            for (std::size_t debut = 0; debut < e.nom.size();) {
+                const std::size_t fin = std::min(e.nom.find(' ', debut), e.nom.size());
+                mot = std::max<std::size_t>(
+                    mot,
+                    static_cast<std::size_t>(s.mesurerTexte(e.nom.substr(debut, fin - debut)).cx));
+                debut = fin + 1;
+            }
+            const std::uint32_t alignement = mot > 63 ? VTR_DT_GAUCHE : VTR_DT_CENTRE;
+            s.texteDansRect({182 + colonne * 67, 1150, 245 + colonne * 67, 1199}, e.nom,
+                            alignement | VTR_DT_BAS | VTR_DT_COUPURE_MOTS);
             ++colonne;
         }
         choisirPolice(s, 12);

@@ -118,7 +118,7 @@ def haut():
     m.texte(100, 979, "(nom et adresse)")
     m.rect(680, 919, 1940, 1114)
     # Age categories: one column each, men above, women below.
-    m.texte(190, 1150, "Cat\xe9gorie d'\xe2ge")
+    m.texte(190, 1122, "Cat\xe9gorie d'\xe2ge")
     m.cases(180, 1200, 67, 16, 67, 65)
     m.texte(1265, 1215, "Messieurs")
     m.cases(180, 1265, 67, 16, 67, 65)
