@@ -125,6 +125,8 @@ std::string DomChromium(const std::string& fichierHtml) {
     if (!::mkdtemp(modele)) return {};
     const std::string profil = modele;
     std::vector<std::string> a = ArgumentsChromium(profil);
+    // A browser that hangs fails the test instead of stopping the run.
+    if (Disponible("timeout")) a.insert(a.begin(), {"timeout", "120"});
     a.push_back("--dump-dom");
     std::string url = "file://";
     static const char* hex = "0123456789ABCDEF";

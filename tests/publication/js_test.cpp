@@ -122,7 +122,8 @@ protected:
         if (finTournoi) infos.m_Fin = CDate(4, 6, 2024);
         d.EchangerInfos(infos);
         d.AjouterCourt(0, "Central");
-        d.AjouterCourt(1, "Annexe");
+        // Longer than the box record's 19 characters.
+        d.AjouterCourt(1, "Court annexe du parc municipal");
         AjouterJoueur(d, "O\"BRIEN\\", "Sean");
         AjouterJoueur(d, "MARTIN", "Anne", true);
         AjouterJoueur(d, "DURAND", "Luc");
@@ -200,7 +201,7 @@ out('gen', vtr.Gen instanceof Date);
     EXPECT_EQ(v.at("j0"), "[\"O\\\"BRIEN\\\\\",\"ligne 1\\nligne 2\",\"-2.50\",\"1 rue Haute\"]");
     EXPECT_EQ(v.at("naissance"), "[1987,4,12]");
     EXPECT_EQ(v.at("annee"), "[1987,0,1]");
-    EXPECT_EQ(v.at("courts"), "[\"Central\",\"Annexe\"]");
+    EXPECT_EQ(v.at("courts"), "[\"Central\",\"Court annexe du parc municipal\"]");
     EXPECT_EQ(v.at("jours"), "[1]");
     EXPECT_EQ(v.at("matches"), "[[0,0,1],[0,0,2]]") << "in the order of their times";
     EXPECT_EQ(v.at("boite"), "[true,true]");
@@ -333,7 +334,7 @@ TEST_F(Js, EveryByteThroughNode) {
 TEST_F(Js, AShippedTemplateInChromiumAndTheShellHook) {
     if (!essai::Disponible("chromium")) GTEST_SKIP() << "chromium missing";
     Remplir();
-    p.Ecrire("vantrel.ini", "[Settings]\nViewExport=1\n");
+    p.Ecrire("vantrel.ini", "[Settings]\nViewExport=0\n");
     essai::Ouvertures ouvertures;
     const auto choisir = [](QDialog& d) {
         auto* m = d.findChild<QComboBox*>("modele");
@@ -344,6 +345,9 @@ TEST_F(Js, AShippedTemplateInChromiumAndTheShellHook) {
     Exporter("Open 2024.js", choisir);
     const std::string page = p.Sortie("index.htm");
     ASSERT_TRUE(fs::exists(page));
+    EXPECT_EQ(ouvertures.urls, std::vector<std::string>{}) << "the settings ask for no page";
+    p.Ecrire("vantrel.ini", "[Settings]\nViewExport=1\n[VtrFilterJs]\nModele=Standard\n");
+    Exporter("Open 2024.js");
     EXPECT_NE(Lire(page).find("src=\"Open%202024.js\""), std::string::npos);
     EXPECT_EQ(ouvertures.urls, std::vector<std::string>{page});
 
