@@ -8,8 +8,8 @@
 
 #include "model/arithmetique.h"
 #include "model/docvantrel.h"
-#include "model/heure.h"
 #include "model/epreuve.h"
+#include "model/heure.h"
 #include "model/joueur.h"
 #include "model/tableau.h"
 #include "model/unites.h"
@@ -45,6 +45,19 @@ void texte(const Surface& s, VtrRect r, std::string_view t, std::uint32_t aligne
     s.texteDansRect(r, t, kLigne | alignement);
 }
 
+// Draws a text that must stay whole (a heading, an amount) a size smaller
+// when it is wider than its cell, then takes the given size back.
+void texteEntier(const Surface& s, const VtrMetriques& m, const VtrRect& r, std::string_view t,
+                 int points) {
+    if (t.empty()) return;
+    const int place = r.droite - r.gauche - px(m, 4);
+    int p = points;
+    while (p > 5 && s.mesurerTexte(t).cx > place)
+        s.police(policePoints(m, --p));
+    texte(s, r, t, VTR_DT_CENTRE, 0);
+    if (p != points) s.police(policePoints(m, points));
+}
+
 std::string montant(const CMontant& m) {
     return m.GetCentimes() == 0 ? std::string() : m.GetTexte();
 }
@@ -61,15 +74,20 @@ std::string formater(const CJoueur& j, std::uint32_t champs, const CDocVantrel& 
 void dessinerGenre(const Surface& s, const VtrMetriques& m, const VtrRect& cellule,
                    const CJoueur& j) {
     const int t = std::max(2, std::min(px(m, 24), cellule.bas - cellule.haut - py(m, 10)));
-    const VtrRect r{cellule.gauche + px(m, 14) / 2, cellule.haut + (cellule.bas - cellule.haut - t) / 2,
-                    cellule.gauche + px(m, 14) / 2 + t, cellule.haut + (cellule.bas - cellule.haut - t) / 2 + t};
+    const VtrRect r{cellule.gauche + px(m, 14) / 2,
+                    cellule.haut + (cellule.bas - cellule.haut - t) / 2,
+                    cellule.gauche + px(m, 14) / 2 + t,
+                    cellule.haut + (cellule.bas - cellule.haut - t) / 2 + t};
     const bool femme = j.GetSexe() == JOUEUR_FEMME;
     EtatSauve e(s);
     s.stylo({VTR_STYLO_PLEIN, std::max(1, px(m, 2)), 0});
     s.brosse({femme ? VTR_BROSSE_PLEINE : VTR_BROSSE_NULLE, 0, 0x404040});
-    if (j.IsEquipe()) s.rectangle(r);
-    else s.ellipse(r);
-    if (j.GetSexe() == JOUEUR_MIXTE) s.remplirRect({r.gauche, r.haut, (r.gauche + r.droite) / 2, r.bas}, 0x404040);
+    if (j.IsEquipe())
+        s.rectangle(r);
+    else
+        s.ellipse(r);
+    if (j.GetSexe() == JOUEUR_MIXTE)
+        s.remplirRect({r.gauche, r.haut, (r.gauche + r.droite) / 2, r.bas}, 0x404040);
 }
 
 } // namespace
@@ -134,7 +152,7 @@ bool CImpression::ImprimerPageJoueurs(const PageImpression& p, const Surface& s)
     const int W = m.largeur;
     const MesuresJoueurs mj = MesurerJoueurs(m, m_Colonnes);
     const int n = mj.lignesParPage;
-    const int nb = p.selection == -1 ? m_Document.GetNbJoueurs()
+    const int nb = p.selection == -1  ? m_Document.GetNbJoueurs()
                    : p.selection == 0 ? static_cast<int>(m_Lignes.size())
                                       : 1;
     const int V = p.selection == 1 ? 1 : nb / n + 1;
@@ -148,7 +166,8 @@ bool CImpression::ImprimerPageJoueurs(const PageImpression& p, const Surface& s)
                      py(m, 20) + m_Logo.m_Position.y + py(m, 146)});
     const VtrRect bandeTitre{px(m, 20), py(m, 20), W - px(m, 20), py(m, 160)};
     titre(s, m_StyleTableau, bandeTitre, m_Document.m_Infos.m_Nom.Get(), VTR_DT_GAUCHE);
-    titre(s, m_StyleTableau, {bandeTitre.gauche, bandeTitre.haut, bandeTitre.droite - px(m, 200), bandeTitre.bas},
+    titre(s, m_StyleTableau,
+          {bandeTitre.gauche, bandeTitre.haut, bandeTitre.droite - px(m, 200), bandeTitre.bas},
           TexteImpression(TXT_LISTE_JOUEURS), VTR_DT_DROITE);
     DessinerReference(s, bandeTitre, numeroPage(m_Pages, p));
 
@@ -179,8 +198,10 @@ bool CImpression::ImprimerPageJoueurs(const PageImpression& p, const Surface& s)
     s.police(policePoints(m, 9));
     for (const Colonne& c : colonnes) {
         const VtrRect cellule{c.gauche, haut, c.droite, haut + py(m, 52)};
-        if (c.id < 0) texte(s, cellule, TexteImpression(TXT_NUMERO_LIGNE), VTR_DT_DROITE, retrait);
-        else texte(s, cellule, TitreColonne(c.id), VTR_DT_CENTRE, 0);
+        if (c.id < 0)
+            texte(s, cellule, TexteImpression(TXT_NUMERO_LIGNE), VTR_DT_DROITE, retrait);
+        else
+            texteEntier(s, m, cellule, TitreColonne(c.id), 9);
         s.ligne(c.droite, haut, c.droite, bas);
     }
     s.ligne(px(m, 20), haut, px(m, 20), bas);
@@ -195,7 +216,7 @@ bool CImpression::ImprimerPageJoueurs(const PageImpression& p, const Surface& s)
     const auto joueurDe = [&](int index) -> const CJoueur* {
         if (p.selection == -1) return m_Document.GetJoueur(index);
         return index < static_cast<int>(m_Lignes.size()) ? m_Document.GetJoueur(m_Lignes[index])
-                                                          : nullptr;
+                                                         : nullptr;
     };
     for (int k = 0; k < nb; ++k)
         if (const CJoueur* j = joueurDe(k)) {
@@ -220,9 +241,9 @@ bool CImpression::ImprimerPageJoueurs(const PageImpression& p, const Surface& s)
                 continue;
             }
             if (total) {
-                if (c.id == 16) texte(s, cellule, solde.GetTexte(), VTR_DT_CENTRE, 0);
-                if (c.id == 17) texte(s, cellule, especes.GetTexte(), VTR_DT_CENTRE, 0);
-                if (c.id == 18) texte(s, cellule, cheque.GetTexte(), VTR_DT_CENTRE, 0);
+                if (c.id == 16) texteEntier(s, m, cellule, solde.GetTexte(), 10);
+                if (c.id == 17) texteEntier(s, m, cellule, especes.GetTexte(), 10);
+                if (c.id == 18) texteEntier(s, m, cellule, cheque.GetTexte(), 10);
                 continue;
             }
             std::string t;
@@ -308,7 +329,10 @@ bool CImpression::ImprimerPageJoueurs(const PageImpression& p, const Surface& s)
             default:
                 break;
             }
-            texte(s, cellule, t, a, a == VTR_DT_GAUCHE ? retrait : 0);
+            if (c.id >= 16 && c.id <= 18)
+                texteEntier(s, m, cellule, t, 10);
+            else
+                texte(s, cellule, t, a, a == VTR_DT_GAUCHE ? retrait : 0);
         }
         if (total) break;
     }
@@ -441,14 +465,14 @@ bool CImpression::ImprimerPagePlanning(const PageImpression& p, const Surface& s
                         date.GetNomMois() + " " + std::to_string(date.GetAnnee());
         s.police(style::versSurface(st.m_FontTitre));
         s.couleurTexte(st.m_ColTitre);
-        s.texteDansRect({bandeTitre.gauche, bandeTitre.haut, bandeTitre.droite - px(m, 200),
-                         bandeTitre.bas},
-                        t, kLigne | VTR_DT_DROITE);
+        s.texteDansRect(
+            {bandeTitre.gauche, bandeTitre.haut, bandeTitre.droite - px(m, 200), bandeTitre.bas}, t,
+            kLigne | VTR_DT_DROITE);
         s.police(style::versSurface(m_StyleTableau.m_FontRef));
         s.couleurTexte(st.m_ColRef);
-        const std::string ref = Remplacer(TexteImpression(TXT_REFERENCE_PAGE),
-                                          std::to_string(numeroPage(m_Pages, p)),
-                                          std::to_string(GetNbPages()), CDate::Aujourdhui().GetTexte());
+        const std::string ref =
+            Remplacer(TexteImpression(TXT_REFERENCE_PAGE), std::to_string(numeroPage(m_Pages, p)),
+                      std::to_string(GetNbPages()), CDate::Aujourdhui().GetTexte());
         s.texteDansRect(bandeTitre, ref, VTR_DT_DROITE | VTR_DT_VCENTRE | VTR_DT_SANS_PREFIXE);
     }
     if (!jour || courts == 0) return true;
@@ -519,9 +543,9 @@ bool CImpression::ImprimerPagePlanning(const PageImpression& p, const Surface& s
                     s.ligne(r.gauche, r.bas, r.droite, r.haut);
                 }
             } else {
-                const std::string tour =
-                    niveau == 0 ? TexteImpression(TXT_FINALE)
-                                : Remplacer(TexteImpression(TXT_HUITIEME), std::to_string(1 << niveau));
+                const std::string tour = niveau == 0 ? TexteImpression(TXT_FINALE)
+                                                     : Remplacer(TexteImpression(TXT_HUITIEME),
+                                                                 std::to_string(1 << niveau));
                 s.texteDansRect({r.gauche, r.haut, r.droite, r.haut + 2 * ligneH}, tour,
                                 kLigne | VTR_DT_CENTRE);
             }
@@ -531,7 +555,8 @@ bool CImpression::ImprimerPagePlanning(const PageImpression& p, const Surface& s
             boite->AjouterTexte(texteBoite, 0x101FE000, nomCourt);
             if (!texteBoite.empty()) bas += (bas.empty() ? "" : " ") + texteBoite;
             s.police(style::versSurface(st.m_FontEpreuve));
-            s.texteDansRect({r.gauche + px(m, 10), r.haut, r.droite - px(m, 5), r.bas - py(m, 5)}, bas,
+            s.texteDansRect({r.gauche + px(m, 10), r.haut, r.droite - px(m, 5), r.bas - py(m, 5)},
+                            bas,
                             VTR_DT_LIGNE_UNIQUE | VTR_DT_BAS | VTR_DT_DROITE | VTR_DT_SANS_PREFIXE);
         }
     }

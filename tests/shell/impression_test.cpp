@@ -23,6 +23,7 @@
 #include "shell/appelsextensions.h"
 #include "shell/hote.h"
 #include "shell/bibliotheques.h"
+#include "shell/colonnesliste.h"
 #include "shell/documenthote.h"
 #include "shell/extensions.h"
 #include "shell/impression.h"
@@ -158,6 +159,43 @@ TEST_F(Impression, TheTotalLineSumsBalanceCashAndCheques) {
     EXPECT_TRUE(contient(t, especes.GetTexte()));
     EXPECT_TRUE(contient(t, cheque.GetTexte()));
     EXPECT_TRUE(contient(t, "Solde") && contient(t, "Esp\xE8" "ces") && contient(t, "Ch\xE8que"));
+}
+
+TEST_F(Impression, HeadingsAndAmountsStayWholeInTheirColumns) {
+    // Balances of 1,000.00 each make a total wider than its column at the
+    // list's own size; a cut amount would read as another figure.
+    for (int k = 0; k < 12; ++k) {
+        CJoueur j(doc.GetTypes(), false);
+        j.m_Nom = "Joueur" + std::to_string(k + 1);
+        j.m_Solde.SetCentimes(100000);
+        j.m_Especes.SetCentimes(99999);
+        j.m_Cheque.SetCentimes(88888);
+        ASSERT_GE(doc.AjouterJoueur(doc.GetNbJoueurs(), j, nullptr, false), 0);
+    }
+    ini.SetSection("Affiche");
+    ini.EcrireChaine("Critere", "010000000000000011100");
+    const VtrMetriques m = page(2000, 2550);
+    ASSERT_EQ(preparer(m, IMP_MODE_TOUT, {vtr::PAGE_JOUEURS}), 1);
+    std::set<std::string> entiers;
+    for (int c = 0; c < 21; ++c)
+        entiers.insert(vtr::TitreColonne(c));
+    for (const long long centimes : {1200000LL, 1199988LL, 1066656LL}) {
+        CMontant total;
+        total.SetCentimes(static_cast<std::int32_t>(centimes));
+        entiers.insert(total.GetTexte());
+    }
+    const auto page0 = imprimer(m);
+    int vus = 0;
+    for (const auto& op : page0[0]->operations()) {
+        if (op.dessin.genre != GenreDessin::TexteDansRect) continue;
+        for (const auto& l : op.dessin.lignes) {
+            if (!entiers.count(l.texte)) continue;
+            ++vus;
+            EXPECT_GE(l.boite.gauche, op.dessin.rect.gauche) << l.texte;
+            EXPECT_LE(l.boite.droite, op.dessin.rect.droite) << l.texte;
+        }
+    }
+    EXPECT_GE(vus, 6); // three headings and three totals at least
 }
 
 TEST_F(Impression, ColumnsWiderThanThePageGoOnWithoutTheNumberColumn) {
