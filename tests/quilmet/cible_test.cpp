@@ -17,6 +17,7 @@
 #include "platform/inifile.h"
 #include "platform/tempdir.h"
 #include "tests/common/fuitesqt.h"
+#include "tests/toolbox/hote.h"
 #include "tools/toolbox/quilmetcible.h"
 
 namespace {
@@ -29,11 +30,7 @@ void Cocher(QRadioButton* b) {
 }
 
 QApplication& App() {
-    static int argc = 1;
-    static char nom[] = "test_quilmet";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return toolboxtest::Application();
 }
 
 class Cible : public ::testing::Test {
