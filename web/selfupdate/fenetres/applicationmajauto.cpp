@@ -1,0 +1,26 @@
+#include "web/selfupdate/fenetres/applicationmajauto.h"
+
+#include <QEventLoop>
+
+#include "web/selfupdate/fenetres/aproposutilitaire.h"
+#include "web/selfupdate/fenetres/dlgmajauto.h"
+#include "web/selfupdate/fenetres/programmevantrel.h"
+
+int CApplicationMajAuto::InitInstance(const std::vector<std::string>& arguments) {
+    const LigneCommandeMaj ligne = LireLigneCommande(arguments);
+    if (!ligne.valide) {
+        const ParametresMaj p = ParametresMaj::Lire(".");
+        std::string site = p.adresseService.substr(0, p.adresseService.find("/ws/"));
+        CDlgAProposUtilitaire apropos(QStringLiteral("vtrselfupdate"),
+                                      QString::fromStdString(site));
+        apropos.exec();
+        return 0;
+    }
+    CProgrammeVantrel programme;
+    CDlgMajAuto dlg(ParametresMaj::Lire(ligne.dossier), ligne.demande, &programme);
+    QEventLoop boucle;
+    QObject::connect(&dlg, &QDialog::finished, &boucle, &QEventLoop::quit);
+    dlg.Demarrer();
+    boucle.exec();
+    return 0;
+}
