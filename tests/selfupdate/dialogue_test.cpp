@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "platform/mutexnomme.h"
 #include "tests/selfupdate/banc.h"
 #include "tests/selfupdate/personne.h"
 #include "ui/app/instance.h"
@@ -79,6 +80,27 @@ TEST_F(Dialogue, UpToDateSaysSoWhenAskedAndShowsNothingOtherwise) {
     EXPECT_EQ(Lancer(Ligne("1")), 0);
     EXPECT_EQ(etat, QStringLiteral("Vantrel est à jour"));
     EXPECT_EQ(titre, QStringLiteral("Recherche des mises à jour"));
+}
+
+TEST_F(Dialogue, ASecondStartEndsSilentlyAndTheMutexTellsAnUpdateRuns) {
+    auto e = b.ElementsInstalles();
+    e[0].version = "0";
+    b.PublierManifeste(e, b.Url("/fichiers/installateur"), "1", "");
+    bool pris = false;
+    essai::Personne p([&] {
+        CDlgMajAuto* d = DialogueVisible();
+        if (!d || !d->m_Non->isEnabled()) return false;
+        pris = vtr::MutexNomme::EstPris("MTX_VTRSELFUPDATE");
+        // A second start meanwhile shows nothing and leaves.
+        Fenetres f;
+        EXPECT_EQ(Lancer(Ligne("1")), 0);
+        EXPECT_EQ(f.montrees, 0);
+        QTest::mouseClick(d->m_Non, Qt::LeftButton);
+        return true;
+    });
+    EXPECT_EQ(Lancer(Ligne("1")), 0);
+    EXPECT_TRUE(pris);
+    EXPECT_FALSE(vtr::MutexNomme::EstPris("MTX_VTRSELFUPDATE"));
 }
 
 TEST_F(Dialogue, AnAutomaticStartShowsItselfForUpdatesAndNoLeavesThemAlone) {

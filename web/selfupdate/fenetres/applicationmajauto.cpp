@@ -2,11 +2,17 @@
 
 #include <QEventLoop>
 
+#include "platform/mutexnomme.h"
+
 #include "web/selfupdate/fenetres/aproposutilitaire.h"
 #include "web/selfupdate/fenetres/dlgmajauto.h"
 #include "web/selfupdate/fenetres/programmevantrel.h"
 
 int CApplicationMajAuto::InitInstance(const std::vector<std::string>& arguments) {
+    // Held for the program's life; the tools extension tests it to know an
+    // update runs.
+    vtr::MutexNomme mutex("MTX_VTRSELFUPDATE");
+    if (!mutex.Possede()) return 0;
     const LigneCommandeMaj ligne = LireLigneCommande(arguments);
     if (!ligne.valide) {
         const ParametresMaj p = ParametresMaj::Lire(".");

@@ -51,6 +51,7 @@ CDlgMajAuto::CDlgMajAuto(ParametresMaj parametres, bool demande, IProgrammePrinc
     m_TexteEtat = new QLabel;
     m_TexteEtat->setWordWrap(true);
     m_TexteEtat->hide();
+    m_TexteEtat->setMinimumHeight(32);
     m_TexteErreur = new QLabel;
     m_TexteErreur->setWordWrap(true);
     QFont gras = font();
@@ -59,6 +60,7 @@ CDlgMajAuto::CDlgMajAuto(ParametresMaj parametres, bool demande, IProgrammePrinc
     m_TexteErreur->setFont(gras);
     m_TexteErreur->setStyleSheet(QStringLiteral("color: #ff0000"));
     m_TexteErreur->hide();
+    m_TexteErreur->setMinimumHeight(32);
     m_Question = new QLabel(
         QStringLiteral("Les fichiers suivants vont être mis à jour. Voulez-vous continuer ?"));
     m_Question->setWordWrap(true);
