@@ -61,7 +61,7 @@ void BM_RechercherMisesAJour1000(benchmark::State& state) {
                                    produit.path() + "/" + nom);
     vtr::IniFile ini(produit.path() + "/vantrel.ini");
     ini.setString(kSectionMaj, "url", Serveurs::url(serveurs.bon, ""));
-    ini.setString(kSectionMaj, "urlMaj", "/fichiers/manifeste.xml");
+    ini.setString(kSectionMaj, "chemin", "/fichiers/manifeste.xml");
     ini.setString(kSectionMaj, "autorites", serveurs.ca());
     const ParametresMaj p = ParametresMaj::Lire(produit.path());
     for (auto _ : state) {

@@ -48,7 +48,7 @@ Banc::Banc() {
     OpenSsl(c, {"pkey", "-in", "cle.pem", "-pubout", "-outform", "DER", "-out", "publique.der"});
     m_ClePublique = Lire(c + "/publique.der").toBase64().toStdString();
     Parametre("url", Url(""));
-    Parametre("urlMaj", "/fichiers/manifeste.xml");
+    Parametre("chemin", "/fichiers/manifeste.xml");
     Parametre("autorites", m_Serveurs.ca());
     Parametre("clePublique", m_ClePublique);
 }

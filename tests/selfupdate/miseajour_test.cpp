@@ -138,7 +138,7 @@ TEST_F(MiseAJour, EachBadAnswerGivesItsState) {
     };
     for (const auto& c : cas) {
         b.Parametre("url", c.url);
-        b.Parametre("urlMaj", c.chemin);
+        b.Parametre("chemin", c.chemin);
         b.PublierBrut("manifeste.xml", c.manifeste);
         vue.titres.clear();
         auto contexte = Verifier();

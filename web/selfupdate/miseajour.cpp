@@ -110,8 +110,9 @@ ParametresMaj ParametresMaj::Lire(const std::string& dossierProduit) {
     std::string base = ini.getString(kSectionMaj, "url", kAdresseBase);
     while (!base.empty() && base.back() == '/')
         base.pop_back();
-    p.adresseService = base + ini.getString(kSectionMaj, "urlMaj", kCheminService);
-    p.pageAide = ini.getString(kSectionMaj, "urlAide", base + kCheminAide);
+    p.adresseService = base + ini.getString(kSectionMaj, "chemin", kCheminService);
+    p.site = ini.getString(kSectionMaj, "site", base);
+    p.pageAide = ini.getString(kSectionMaj, "aide", p.site + kCheminAide);
     p.fichierAutorites = ini.getString(kSectionMaj, "autorites");
     // A key that does not decode leaves none: nothing can then be installed.
     p.cle = DecoderClePublique(ini.getString(kSectionMaj, "clePublique", kClePubliqueEditeur));

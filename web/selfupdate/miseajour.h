@@ -69,6 +69,7 @@ struct ParametresMaj {
     std::string fichierAutorites; // CA bundle; empty: the system's store
     std::optional<CleEd25519> cle;
     std::string pageAide;
+    std::string site; // the extensions web site
     int essaisFermeture = 60;
     std::chrono::milliseconds intervalleFermeture{1000};
     int attenteInstallateurMs = 60000;

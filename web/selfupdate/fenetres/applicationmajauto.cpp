@@ -3,6 +3,7 @@
 #include <QEventLoop>
 
 #include "platform/mutexnomme.h"
+#include "platform/paths.h"
 
 #include "web/selfupdate/fenetres/aproposutilitaire.h"
 #include "web/selfupdate/fenetres/dlgmajauto.h"
@@ -15,10 +16,10 @@ int CApplicationMajAuto::InitInstance(const std::vector<std::string>& arguments)
     if (!mutex.Possede()) return 0;
     const LigneCommandeMaj ligne = LireLigneCommande(arguments);
     if (!ligne.valide) {
-        const ParametresMaj p = ParametresMaj::Lire(".");
-        std::string site = p.adresseService.substr(0, p.adresseService.find("/ws/"));
+        // No product folder: the settings of the folder the program runs from.
+        const ParametresMaj p = ParametresMaj::Lire(vtr::programDir());
         CDlgAProposUtilitaire apropos(QStringLiteral("vtrselfupdate"),
-                                      QString::fromStdString(site));
+                                      QString::fromStdString(p.site));
         apropos.exec();
         return 0;
     }
