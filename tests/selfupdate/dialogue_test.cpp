@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -164,6 +165,45 @@ TEST_F(Dialogue, WithoutAFolderOnlyTheAboutDialogShows) {
         EXPECT_EQ(Lancer(ligne), 0);
         EXPECT_EQ(titre, QStringLiteral("A propos de vtrselfupdate"));
     }
+}
+
+// A main program that never goes, as when the referee cancels its question
+// to save.
+class Tetu : public IProgrammePrincipal {
+public:
+    bool EstOuvert() override { return true; }
+    void DemanderFermeture() override { ++demandes; }
+    std::atomic<int> demandes{0};
+};
+
+TEST_F(Dialogue, AProgramThatDoesNotCloseEndsTheInstallWithAWarning) {
+    const QByteArray i = b.Installateur();
+    b.PublierMiseAJour(i, i);
+    ParametresMaj p = b.Parametres();
+    p.intervalleFermeture = std::chrono::milliseconds(400);
+    Tetu tetu;
+    CDlgMajAuto d(p, true, &tetu);
+    d.Demarrer();
+    QTRY_VERIFY_WITH_TIMEOUT(d.m_Oui->isEnabled(), 20000);
+    QTest::mouseClick(d.m_Oui, Qt::LeftButton);
+    EXPECT_FALSE(d.m_Oui->isEnabled());
+    EXPECT_FALSE(d.m_Liste->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(d.m_TexteEtat->text(),
+                              QStringLiteral("Attente de la fermeture de Vantrel ...."), 20000);
+    EXPECT_TRUE(d.m_Progression->isVisible());
+    EXPECT_EQ(d.m_Progression->value(), d.m_Progression->maximum());
+    Capturer(&d, "attente");
+    // Not while the install runs.
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(d.m_Fermer->isVisible(), 20000);
+    EXPECT_EQ(d.m_TexteErreur->text(), QStringLiteral("Vantrel n'a pas été fermé. Abandon ..."));
+    EXPECT_FALSE(d.m_TexteEtat->isVisible());
+    EXPECT_EQ(tetu.demandes, 1);
+    EXPECT_FALSE(std::filesystem::exists(b.Fichier("installe.txt")));
+    Capturer(&d, "non_ferme");
+    QTest::mouseClick(d.m_Fermer, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
 }
 
 // The real Vantrel, offscreen, in the product's folder.

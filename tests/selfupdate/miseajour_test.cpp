@@ -134,6 +134,23 @@ TEST_F(MiseAJour, EachBadAnswerGivesItsState) {
         {"parent", b.Url(""), ok, element("../../etc/passwd"), MAJ_DESCRIPTION_INACCESSIBLE, "1"},
         {"sous_dossier", b.Url(""), ok, element("lib/VtrX.so"), MAJ_DESCRIPTION_INACCESSIBLE, "1"},
         {"absolu", b.Url(""), ok, element("/etc/passwd"), MAJ_DESCRIPTION_INACCESSIBLE, "1"},
+        {"ligne_longue", b.Url(""), ok, [&] {
+             // Everything on one line of several kilobytes, all current.
+             std::string x = xml + "<channel><vtr:version>2</vtr:version><vtr:url>u</vtr:url>";
+             for (int i = 0; i < 40; ++i)
+                 for (const auto& e : b.ElementsInstalles())
+                     x += "<item><title>" + std::string(300, 'T') + "</title><vtr:name ver=\"" +
+                          e.version + "\">" + e.nom + "</vtr:name></item>";
+             return QByteArray::fromStdString(x);
+         }(), MAJ_A_JOUR, "1"},
+        {"elements_sans_fin", b.Url(""), ok, [&] {
+             std::string x = xml + "<channel><vtr:version>2</vtr:version><vtr:url>u</vtr:url>";
+             const auto e = b.ElementsInstalles()[0];
+             while (x.size() < (7u << 20))
+                 x += "<item><title>t</title><vtr:name ver=\"" + e.version + "\">" + e.nom +
+                      "</vtr:name></item>\r\n";
+             return QByteArray::fromStdString(x);
+         }(), MAJ_A_JOUR, "1"},
         {"nul", b.Url(""), ok, QByteArray::fromStdString(xml) + QByteArray("<chan\0nel>", 10), MAJ_A_JOUR, "1"},
     };
     for (const auto& c : cas) {
@@ -226,6 +243,19 @@ TEST_F(MiseAJour, AnInstallerThatFailsIsNotReportedDone) {
     banc::Ecrire(b.Fichier("code-sortie"), "3");
     EXPECT_EQ(Installer(), MAJ_INSTALLATION_DOUTEUSE);
     EXPECT_TRUE(std::filesystem::exists(Marque()));
+
+    // One that has not ended in time may have gone wrong.
+    std::filesystem::remove(Marque());
+    std::filesystem::remove(b.Fichier("code-sortie"));
+    banc::Ecrire(b.Fichier("attente-ms"), "1500");
+    {
+        auto c = Verifier();
+        c->parametres.attenteInstallateurMs = 200;
+        InstallerMiseAJour(*c);
+        EXPECT_EQ(c->etat, MAJ_INSTALLATION_DOUTEUSE);
+        EXPECT_FALSE(std::filesystem::exists(Marque()));
+    }
+    std::filesystem::remove(b.Fichier("attente-ms"));
 
     // Signed bytes that are no program cannot start.
     std::filesystem::remove(Marque());

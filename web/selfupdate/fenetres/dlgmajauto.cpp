@@ -169,6 +169,7 @@ void CDlgMajAuto::OnOui() {
     m_Question->hide();
     m_Liste->hide();
     m_Progression->show();
+    QTimer::singleShot(0, this, [this] { adjustSize(); });
     Lancer(&InstallerMiseAJour, &CDlgMajAuto::FinInstallation);
 }
 
