@@ -285,3 +285,36 @@ TEST_F(AvecVantrel, ACheckedInstallerClosesVantrelThenRuns) {
 }
 
 } // namespace
+
+namespace {
+
+// The built program itself, as the tools extension starts it.
+TEST(Programme, AnAutomaticStartWithNothingToDoEndsAloneAndASecondOneAtOnce) {
+    banc::Banc b;
+    b.PublierManifeste(b.ElementsInstalles(), b.Url("/fichiers/installateur"), "1", "");
+    auto lancer = [&] {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral(VTR_SELFUPDATE),
+                {QStringLiteral("-v"), QStringLiteral("0"), QStringLiteral("-d"),
+                 QString::fromStdString(b.Produit())});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        return p.exitCode();
+    };
+    b.Parametre("webOk", "5");
+    EXPECT_EQ(lancer(), 0);
+    EXPECT_EQ(b.LireParametre("webOk"), "1");
+    b.Parametre("webOk", "5");
+    {
+        vtr::MutexNomme pris("MTX_VTRSELFUPDATE");
+        ASSERT_TRUE(pris.Possede());
+        EXPECT_EQ(lancer(), 0);
+    }
+    EXPECT_EQ(b.LireParametre("webOk"), "5");
+}
+
+} // namespace
