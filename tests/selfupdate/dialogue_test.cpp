@@ -125,7 +125,8 @@ TEST_F(Dialogue, AnAutomaticStartShowsItselfForUpdatesAndNoLeavesThemAlone) {
         return true;
     });
     EXPECT_EQ(Lancer(Ligne("0")), 0);
-    EXPECT_EQ(liste, (QStringList{QStringLiteral("Export XML étendu"), QStringLiteral("Aide en ligne")}));
+    EXPECT_EQ(liste,
+              (QStringList{QStringLiteral("Export XML étendu"), QStringLiteral("Aide en ligne")}));
     EXPECT_EQ(titre, QStringLiteral("Des mise à jour sont disponibles"));
     EXPECT_TRUE(questionVisible);
     EXPECT_FALSE(std::filesystem::exists(b.Fichier("installe.txt")));
