@@ -1,0 +1,34 @@
+#pragma once
+// The player check service's answer about one player, and what the checks
+// make of it: the player's empty fields completed from it, and the first
+// difference between the two.
+
+#include <string>
+#include <string_view>
+
+#include "plugin-sdk/recordsjoueur.h"
+
+namespace vtr::outils {
+
+// Reads the service's answer into a player record (zeroed first). False
+// when the answer cannot be read: no "<joueur", no "err='" after it, no
+// number after that, or fewer than the eleven elements a known player
+// comes with. A licence unknown to the service (err not 0) reads as an
+// empty record. Texts are cut to their field's width.
+bool LireReponseWeb(std::string_view reponse, DllJoueur& service);
+
+// Fills the player's empty fields (first name, rankings, birth date, club)
+// and the foreign flag from the service's record, when both carry the same
+// licence number. True when anything changed. formeLongue: the host fills
+// the long licence and ranking fields.
+bool CompleterJoueur(DllJoueur& joueur, const DllJoueur& service, bool formeLongue);
+
+// The report of the first difference (licence, sex, surname, single
+// ranking, birth year), or the all-correct report. Windows-1252.
+std::string ComparerJoueur(const DllJoueur& joueur, const DllJoueur& service, bool formeLongue);
+
+// The year of a birth date: the number after its last "/", or the whole
+// text read as a number; 0 when there is none.
+int AnneeNaissance(std::string_view date);
+
+} // namespace vtr::outils
