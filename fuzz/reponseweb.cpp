@@ -28,23 +28,21 @@ bool Sain(const DllJoueur& j) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view reponse(reinterpret_cast<const char*>(data), size);
     DllJoueur service;
-    const bool lu = vtr::outils::LireReponseWeb(reponse, service);
+    const bool lu = vtr::toolbox::LireReponseWeb(reponse, service);
     if (!Sain(service)) std::abort();
     if (lu) {
         DllJoueur joueur{};
         joueur.taille = kTailleDllJoueur;
         std::memcpy(joueur.licenceLongue, service.licenceLongue, sizeof joueur.licenceLongue);
         std::memcpy(joueur.licence, service.licence, sizeof joueur.licence);
-        vtr::outils::CompleterJoueur(joueur, service, size % 2 == 0);
+        vtr::toolbox::CompleterJoueur(joueur, service, size % 2 == 0);
         if (!Sain(joueur)) std::abort();
-        if (vtr::outils::ComparerJoueur(joueur, service, size % 2 == 0).empty()) std::abort();
+        if (vtr::toolbox::ComparerJoueur(joueur, service, size % 2 == 0).empty()) std::abort();
     }
     std::string adresse;
-    const vtr::outils::Renvoi r =
-        vtr::outils::LireRenvoi(reponse, "https://localhost:8443/ws/12/controle/FFT.php", adresse);
-    if (r == vtr::outils::Renvoi::Autorise &&
-        adresse.rfind("https://", 0) != 0)
-        std::abort();
-    if (r != vtr::outils::Renvoi::Autorise && !adresse.empty()) std::abort();
+    const vtr::toolbox::Renvoi r =
+        vtr::toolbox::LireRenvoi(reponse, "https://localhost:8443/ws/12/controle/FFT.php", adresse);
+    if (r == vtr::toolbox::Renvoi::Autorise && adresse.rfind("https://", 0) != 0) std::abort();
+    if (r != vtr::toolbox::Renvoi::Autorise && !adresse.empty()) std::abort();
     return 0;
 }

@@ -7,7 +7,7 @@
 
 #include "tools/toolbox/verificationreponse.h"
 
-using namespace vtr::outils;
+using namespace vtr::toolbox;
 
 namespace {
 
@@ -39,11 +39,17 @@ std::string Reponse(const std::string& nom = "MARTIN", const std::string& club =
                     const std::string& drapeau = "N", const std::string& naissance = "1990") {
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<reponse>\n"
            "<joueur err='0'>\n"
-           "  <sexe>H</sexe>\n  <nom>" + nom + "</nom>\n  <prenom>Jean</prenom>\n"
+           "  <sexe>H</sexe>\n  <nom>" +
+           nom +
+           "</nom>\n  <prenom>Jean</prenom>\n"
            "  <licence>1234567X</licence>\n  <classement>15/4</classement>\n"
-           "  <meilleur>15/3</meilleur>\n  <naissance>" + naissance + "</naissance>\n"
+           "  <meilleur>15/3</meilleur>\n  <naissance>" +
+           naissance +
+           "</naissance>\n"
            "  <ligue>Lyonnais</ligue>\n  <numclub>50690001</numclub>\n"
-           "  <club>" + club + "</club>\n  <nationalite>" + drapeau + "</nationalite>\n"
+           "  <club>" +
+           club + "</club>\n  <nationalite>" + drapeau +
+           "</nationalite>\n"
            "</joueur></reponse>\n";
 }
 
@@ -114,9 +120,9 @@ TEST(ReponseWeb, AnswersThatCannotBeReadOrNameAnUnknownLicence) {
 
 TEST(ReponseWeb, EmptyElementsCommentsAndOverlongTexts) {
     const std::string longue(5000, 'W');
-    std::string r = "<joueur err='0'><!-- fiche --><a>F</a><b>" + longue + "</b><c/><d>" +
-                    longue + "</d><e>" + longue + "</e><f/><g>12/05/1990</g><h/><i/><j>" +
-                    longue + "</j><k></k></joueur>";
+    std::string r = "<joueur err='0'><!-- fiche --><a>F</a><b>" + longue + "</b><c/><d>" + longue +
+                    "</d><e>" + longue + "</e><f/><g>12/05/1990</g><h/><i/><j>" + longue +
+                    "</j><k></k></joueur>";
     DllJoueur s;
     ASSERT_TRUE(LireReponseWeb(r, s));
     EXPECT_EQ(s.sexe, 'F');
@@ -196,7 +202,10 @@ TEST(ReponseWeb, TheFirstDifferenceIsReported) {
     } cas[] = {
         {"same", [](DllJoueur&) {}, &s, "OK informations correctes"},
         {"licence", [](DllJoueur& j) { Mettre(j.licenceLongue, "7654321Y"); }, &s,
-         "Joueur non r\xE9" "f\xE9" "renc\xE9 \xE0 la f\xE9" "d\xE9ration sous ce no --->7654321Y   "},
+         "Joueur non r\xE9"
+         "f\xE9"
+         "renc\xE9 \xE0 la f\xE9"
+         "d\xE9ration sous ce no --->7654321Y   "},
         {"sex", [](DllJoueur& j) { j.sexe = 'F'; }, &s, "Sexe du joueur erron\xE9 --->H   "},
         {"surname case", [](DllJoueur& j) { Mettre(j.nom, "Martin"); }, &s,
          "Nom mal orthographi\xE9 --->MARTIN"},
@@ -209,14 +218,16 @@ TEST(ReponseWeb, TheFirstDifferenceIsReported) {
         {"ranking", [](DllJoueur& j) { Mettre(j.classementSimpleLong, "15/5"); }, &s,
          "Classement erron\xE9 --->15/4   "},
         {"year one off", [](DllJoueur& j) { Mettre(j.naissance, "03/04/1991"); }, &s,
-         "Date de naissance erron\xE9" "e --->1990   "},
+         "Date de naissance erron\xE9"
+         "e --->1990   "},
         {"a year alone in the tournament", [](DllJoueur& j) { Mettre(j.naissance, "1990"); }, &s,
          "OK informations correctes"},
-        {"a whole date from the service", [](DllJoueur& j) { Mettre(j.naissance, "1990"); },
-         &datee, "OK informations correctes"},
+        {"a whole date from the service", [](DllJoueur& j) { Mettre(j.naissance, "1990"); }, &datee,
+         "OK informations correctes"},
         {"a whole date from the service, another year",
          [](DllJoueur& j) { Mettre(j.naissance, "1989"); }, &datee,
-         "Date de naissance erron\xE9" "e --->03/04/1990   "},
+         "Date de naissance erron\xE9"
+         "e --->03/04/1990   "},
     };
     for (const Cas& c : cas) {
         DllJoueur j = Joueur();
@@ -227,8 +238,10 @@ TEST(ReponseWeb, TheFirstDifferenceIsReported) {
     // A licence the service does not know is reported with the player's.
     DllJoueur inconnu;
     ASSERT_TRUE(LireReponseWeb("<joueur err='1'>", inconnu));
-    EXPECT_EQ(ComparerJoueur(Joueur(), inconnu, true),
-              "Joueur non r\xE9" "f\xE9" "renc\xE9 \xE0 la f\xE9" "d\xE9ration sous ce no --->1234567X   ");
+    EXPECT_EQ(ComparerJoueur(Joueur(), inconnu, true), "Joueur non r\xE9"
+                                                       "f\xE9"
+                                                       "renc\xE9 \xE0 la f\xE9"
+                                                       "d\xE9ration sous ce no --->1234567X   ");
     // An old host's short fields.
     DllJoueur j = Joueur();
     Mettre(j.licenceLongue, "");
@@ -238,8 +251,10 @@ TEST(ReponseWeb, TheFirstDifferenceIsReported) {
 
 TEST(ReponseWeb, BirthYears) {
     const std::pair<const char*, int> cas[] = {
-        {"03/04/1990", 1990}, {"1990", 1990}, {" 1990 ", 1990}, {"04/1990", 1990},
-        {"", 0},              {"/", 0},       {"abc", 0},       {"12/05/", 0},
+        {"03/04/1990", 1990}, {"1990", 1990}, {" 1990 ", 1990},
+        {"04/1990", 1990},    {"", 0},        {"/", 0},
+        {"abc", 0},           {"12/05/", 0},
     };
-    for (const auto& [date, annee] : cas) EXPECT_EQ(AnneeNaissance(date), annee) << date;
+    for (const auto& [date, annee] : cas)
+        EXPECT_EQ(AnneeNaissance(date), annee) << date;
 }

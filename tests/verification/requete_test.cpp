@@ -12,7 +12,7 @@
 #include "platform/tempdir.h"
 #include "tools/toolbox/verificationrequete.h"
 
-using namespace vtr::outils;
+using namespace vtr::toolbox;
 
 TEST(RequeteVerification, ValuesAreFormEncoded) {
     const std::pair<std::string, std::string> cas[] = {
@@ -25,7 +25,8 @@ TEST(RequeteVerification, ValuesAreFormEncoded) {
         {std::string("a\0b\r\n", 5), "a%00b%0D%0A"},
         {"", ""},
     };
-    for (const auto& [valeur, code] : cas) EXPECT_EQ(EncoderFormulaire(valeur), code) << valeur;
+    for (const auto& [valeur, code] : cas)
+        EXPECT_EQ(EncoderFormulaire(valeur), code) << valeur;
 
     EXPECT_EQ(RequeteLicence("1234567X", 'H', "xml"), "LICENCE=1234567X&SEXE=H&TYPE=xml");
     EXPECT_EQ(RequeteLicence("12&TYPE=x", 'F', "html"), "LICENCE=12%26TYPE%3Dx&SEXE=F&TYPE=html");
@@ -37,21 +38,23 @@ TEST(RequeteVerification, ValuesAreFormEncoded) {
 
 TEST(RequeteVerification, NamesAsTheServiceTakesThem) {
     const std::pair<std::string, std::string> prenoms[] = {
-        {"\xC9milie", ""},      // accented capital E first: nothing left
-        {"R\xE9mi", "R"},       // accented e second: the first letter only
+        {"\xC9milie", ""}, // accented capital E first: nothing left
+        {"R\xE9mi", "R"},  // accented e second: the first letter only
         {"Jean-Pierre", "Jean-Pierre"},
         {"Ana\xEFs", "Ana"},
         {"", ""},
     };
-    for (const auto& [prenom, envoye] : prenoms) EXPECT_EQ(NormaliserPrenom(prenom), envoye);
+    for (const auto& [prenom, envoye] : prenoms)
+        EXPECT_EQ(NormaliserPrenom(prenom), envoye);
     const std::pair<std::string, std::string> noms[] = {
-        {"M\xDCLLER", "M\xDCLLER"},             // u umlaut is kept
-        {"LEF\xC8VRE", "LEFEVRE"},              // E grave made plain
+        {"M\xDCLLER", "M\xDCLLER"}, // u umlaut is kept
+        {"LEF\xC8VRE", "LEFEVRE"},  // E grave made plain
         {"\xC0\xC7\xC8\xC9\xCA\xCB", "ACEEEE"},
         {"\xE0\xE7\xE8\xE9\xEA\xEB\xF9", "aceeeeu"},
         {"\xD9\xFC\xEE\xF4", "\xD9\xFC\xEE\xF4"}, // not in the list
     };
-    for (const auto& [nom, envoye] : noms) EXPECT_EQ(NormaliserNomFamille(nom), envoye);
+    for (const auto& [nom, envoye] : noms)
+        EXPECT_EQ(NormaliserNomFamille(nom), envoye);
 }
 
 TEST(RequeteVerification, TheServicePageStaysOnHttpsAndItsPath) {
@@ -63,8 +66,10 @@ TEST(RequeteVerification, TheServicePageStaysOnHttpsAndItsPath) {
     } cas[] = {
         {"https://verif.example", "FFT", "https://verif.example/ws/12/controle/FFT.php"},
         {"https://verif.example/", "FFT", "https://verif.example/ws/12/controle/FFT.php"},
-        {"https://verif.example:8443", "Swiss", "https://verif.example:8443/ws/12/controle/Swiss.php"},
-        {"https://verif.example", "../../x?y#", "https://verif.example/ws/12/controle/%2E%2E%2F%2E%2E%2Fx%3Fy%23.php"},
+        {"https://verif.example:8443", "Swiss",
+         "https://verif.example:8443/ws/12/controle/Swiss.php"},
+        {"https://verif.example", "../../x?y#",
+         "https://verif.example/ws/12/controle/%2E%2E%2F%2E%2E%2Fx%3Fy%23.php"},
         {"https://verif.example", "", ""},
         {"http://verif.example", "FFT", ""},
         {"file:///etc", "FFT", ""},
@@ -73,7 +78,8 @@ TEST(RequeteVerification, TheServicePageStaysOnHttpsAndItsPath) {
         {"https://verif.example/a b", "FFT", ""},
         {"", "FFT", ""},
     };
-    for (const Cas& c : cas) EXPECT_EQ(PageService(c.base, chemin, c.type), c.page) << c.base;
+    for (const Cas& c : cas)
+        EXPECT_EQ(PageService(c.base, chemin, c.type), c.page) << c.base;
     EXPECT_EQ(PageService("https://verif.example", "autre/", "FFT"),
               "https://verif.example/autre/FFT.php");
 }
@@ -113,12 +119,12 @@ TEST(RequeteVerification, OnlyARedirectToTheServicesOwnHostIsFollowed) {
     }
     // The default port written out or left implicit is the same port.
     std::string adresse;
-    EXPECT_EQ(LireRenvoi("Location: https://verif.example:443/f", "https://verif.example/s.php",
-                         adresse),
-              Renvoi::Autorise);
-    EXPECT_EQ(LireRenvoi("Location: https://verif.example/f", "http://verif.example/s.php",
-                         adresse),
-              Renvoi::Refuse);
+    EXPECT_EQ(
+        LireRenvoi("Location: https://verif.example:443/f", "https://verif.example/s.php", adresse),
+        Renvoi::Autorise);
+    EXPECT_EQ(
+        LireRenvoi("Location: https://verif.example/f", "http://verif.example/s.php", adresse),
+        Renvoi::Refuse);
 }
 
 TEST(RequeteVerification, ThePageIsKeptInThePrivateFolder) {

@@ -8,7 +8,7 @@
 
 #include "web/common/lecteurxml.h"
 
-namespace vtr::outils {
+namespace vtr::toolbox {
 namespace {
 
 // Elements of a known player's answer, by position.
@@ -83,23 +83,48 @@ bool ElementSuivant(std::string_view r, std::size_t& pos, std::string& texte) {
     }
 }
 
-std::string Formater(const char* modele, std::string_view valeur) {
-    std::string t(modele);
-    const std::size_t p = t.find("%s");
+std::string Formater(std::uint32_t numero, std::string_view valeur) {
+    std::string t = ChaineVerification(numero);
+    std::size_t p = t.find("%s");
+    if (p == std::string::npos) p = t.find("%c");
     if (p != std::string::npos) t.replace(p, 2, valeur);
     return t;
 }
 
-// Reports, Windows-1252.
-constexpr const char* kNonReference =
-    "Joueur non r\xE9" "f\xE9" "renc\xE9 \xE0 la f\xE9" "d\xE9ration sous ce no --->%s   ";
-constexpr const char* kSexeErrone = "Sexe du joueur erron\xE9 --->%s   ";
-constexpr const char* kNomErrone = "Nom mal orthographi\xE9 --->%s";
-constexpr const char* kClassementErrone = "Classement erron\xE9 --->%s   ";
-constexpr const char* kNaissanceErronee = "Date de naissance erron\xE9" "e --->%s   ";
-constexpr const char* kCorrect = "OK informations correctes";
+// Windows-1252.
+#define CHAINE(id, texte)                                                                          \
+    { VTR_RT_STRING, id, texte, sizeof(texte) - 1 }
+
+constexpr VtrRessource kChaines[] = {
+    CHAINE(kChaineMiseAJourJoueurs, "Mise \xE0 jour joueurs"),
+    CHAINE(kChaineSexeErrone, "Sexe du joueur erron\xE9 --->%c   "),
+    CHAINE(kChaineClassementErrone, "Classement erron\xE9 --->%s   "),
+    CHAINE(kChaineNaissanceErronee, "Date de naissance erron\xE9"
+                                    "e --->%s   "),
+    CHAINE(kChaineNonReference, "Joueur non r\xE9"
+                                "f\xE9"
+                                "renc\xE9 \xE0 la f\xE9"
+                                "d\xE9ration sous ce no --->%s   "),
+    CHAINE(kChaineCorrect, "OK informations correctes"),
+    CHAINE(kChaineServiceAbsent, "Service Web non disponible ...."),
+    CHAINE(kChaineNomErrone, "Nom mal orthographi\xE9 --->%s"),
+};
+
+#undef CHAINE
 
 } // namespace
+
+const VtrRessource* ChainesVerification(std::uint32_t& nombre) {
+    nombre = static_cast<std::uint32_t>(std::size(kChaines));
+    return kChaines;
+}
+
+std::string ChaineVerification(std::uint32_t numero) {
+    std::uint32_t taille = 0;
+    const void* d = VtrChercherRessource(kChaines, static_cast<std::uint32_t>(std::size(kChaines)),
+                                         VTR_RT_STRING, numero, &taille);
+    return d ? std::string(static_cast<const char*>(d), taille) : std::string();
+}
 
 int AnneeNaissance(std::string_view date) {
     const std::size_t barre = date.rfind('/');
@@ -162,7 +187,8 @@ bool CompleterJoueur(DllJoueur& j, const DllJoueur& s, bool longue) {
         Ecrire(j.classementSimpleLong, classement, kCarClassementLong);
         change = true;
     }
-    const std::string_view double_ = longue ? Lire(j.classementDoubleLong) : Lire(j.classementDouble);
+    const std::string_view double_ =
+        longue ? Lire(j.classementDoubleLong) : Lire(j.classementDouble);
     if (double_.empty() && !classement.empty()) {
         Ecrire(j.classementDouble, classement, kCarClassement);
         Ecrire(j.classementDoubleLong, classement, kCarClassementLong);
@@ -178,14 +204,16 @@ bool CompleterJoueur(DllJoueur& j, const DllJoueur& s, bool longue) {
 }
 
 std::string ComparerJoueur(const DllJoueur& j, const DllJoueur& s, bool longue) {
-    if (Licence(j, longue) != Licence(s, longue)) return Formater(kNonReference, Licence(j, longue));
-    if (j.sexe != s.sexe) return Formater(kSexeErrone, std::string_view(&s.sexe, s.sexe ? 1 : 0));
-    if (Lire(j.nom) != Lire(s.nom)) return Formater(kNomErrone, Lire(s.nom));
+    if (Licence(j, longue) != Licence(s, longue))
+        return Formater(kChaineNonReference, Licence(j, longue));
+    if (j.sexe != s.sexe)
+        return Formater(kChaineSexeErrone, std::string_view(&s.sexe, s.sexe ? 1 : 0));
+    if (Lire(j.nom) != Lire(s.nom)) return Formater(kChaineNomErrone, Lire(s.nom));
     if (Classement(j, longue) != Classement(s, longue))
-        return Formater(kClassementErrone, Classement(s, longue));
+        return Formater(kChaineClassementErrone, Classement(s, longue));
     if (AnneeNaissance(Lire(j.naissance)) != AnneeNaissance(Lire(s.naissance)))
-        return Formater(kNaissanceErronee, Lire(s.naissance));
-    return kCorrect;
+        return Formater(kChaineNaissanceErronee, Lire(s.naissance));
+    return ChaineVerification(kChaineCorrect);
 }
 
-} // namespace vtr::outils
+} // namespace vtr::toolbox

@@ -3,12 +3,28 @@
 // make of it: the player's empty fields completed from it, and the first
 // difference between the two.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "plugin-sdk/recordsjoueur.h"
+#include "plugin-sdk/ressources.h"
 
-namespace vtr::outils {
+namespace vtr::toolbox {
+
+// The checks' texts in the library's string table.
+constexpr std::uint32_t kChaineMiseAJourJoueurs = 83;
+constexpr std::uint32_t kChaineSexeErrone = 105;
+constexpr std::uint32_t kChaineClassementErrone = 106;
+constexpr std::uint32_t kChaineNaissanceErronee = 107;
+constexpr std::uint32_t kChaineNonReference = 108;
+constexpr std::uint32_t kChaineCorrect = 109;
+constexpr std::uint32_t kChaineServiceAbsent = 111;
+constexpr std::uint32_t kChaineNomErrone = 114;
+
+// Those texts, Windows-1252, as a table and one by one.
+const VtrRessource* ChainesVerification(std::uint32_t& nombre);
+std::string ChaineVerification(std::uint32_t numero);
 
 // Reads the service's answer into a player record (zeroed first). False
 // when the answer cannot be read: no "<joueur", no "err='" after it, no
@@ -31,4 +47,4 @@ std::string ComparerJoueur(const DllJoueur& joueur, const DllJoueur& service, bo
 // text read as a number; 0 when there is none.
 int AnneeNaissance(std::string_view date);
 
-} // namespace vtr::outils
+} // namespace vtr::toolbox

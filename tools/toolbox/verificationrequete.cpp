@@ -8,7 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/tempdir.h"
 
-namespace vtr::outils {
+namespace vtr::toolbox {
 namespace {
 
 bool NonReserve(unsigned char c) {
@@ -68,7 +68,8 @@ std::string EncoderFormulaire(std::string_view valeur) {
 
 std::string NormaliserPrenom(std::string_view prenom) {
     std::size_t n = 0;
-    while (n < prenom.size() && static_cast<unsigned char>(prenom[n]) < 0x80) ++n;
+    while (n < prenom.size() && static_cast<unsigned char>(prenom[n]) < 0x80)
+        ++n;
     return std::string(prenom.substr(0, n));
 }
 
@@ -76,14 +77,35 @@ std::string NormaliserNomFamille(std::string_view nom) {
     std::string sortie(nom);
     for (char& c : sortie) {
         switch (static_cast<unsigned char>(c)) {
-        case 0xC0: c = 'A'; break;
-        case 0xC7: c = 'C'; break;
-        case 0xC8: case 0xC9: case 0xCA: case 0xCB: c = 'E'; break;
-        case 0xE0: c = 'a'; break;
-        case 0xE7: c = 'c'; break;
-        case 0xE8: case 0xE9: case 0xEA: case 0xEB: c = 'e'; break;
-        case 0xF9: c = 'u'; break;
-        default: break;
+        case 0xC0:
+            c = 'A';
+            break;
+        case 0xC7:
+            c = 'C';
+            break;
+        case 0xC8:
+        case 0xC9:
+        case 0xCA:
+        case 0xCB:
+            c = 'E';
+            break;
+        case 0xE0:
+            c = 'a';
+            break;
+        case 0xE7:
+            c = 'c';
+            break;
+        case 0xE8:
+        case 0xE9:
+        case 0xEA:
+        case 0xEB:
+            c = 'e';
+            break;
+        case 0xF9:
+            c = 'u';
+            break;
+        default:
+            break;
         }
     }
     return sortie;
@@ -91,11 +113,13 @@ std::string NormaliserNomFamille(std::string_view nom) {
 
 std::string PageService(std::string_view base, std::string_view chemin, std::string_view type) {
     if (type.empty()) return {};
-    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    while (!base.empty() && base.back() == '/')
+        base.remove_suffix(1);
     std::string adresse(base);
     if (!chemin.empty() && chemin.front() != '/') adresse += '/';
     adresse += chemin;
-    while (!adresse.empty() && adresse.back() == '/') adresse.pop_back();
+    while (!adresse.empty() && adresse.back() == '/')
+        adresse.pop_back();
     if (!AdresseHttps(adresse)) return {};
     std::string segment;
     for (const char c : type) {
@@ -109,25 +133,26 @@ std::string PageService(std::string_view base, std::string_view chemin, std::str
 }
 
 std::string RequeteLicence(std::string_view licence, char sexe, std::string_view format) {
-    return "LICENCE=" + EncoderFormulaire(licence) + "&SEXE=" +
-           EncoderFormulaire(std::string_view(&sexe, sexe ? 1 : 0)) + "&TYPE=" +
-           EncoderFormulaire(format);
+    return "LICENCE=" + EncoderFormulaire(licence) +
+           "&SEXE=" + EncoderFormulaire(std::string_view(&sexe, sexe ? 1 : 0)) +
+           "&TYPE=" + EncoderFormulaire(format);
 }
 
 std::string RequeteNom(std::string_view nom, std::string_view prenom, char sexe) {
-    return "NOM=" + EncoderFormulaire(nom) + "&PRENOM=" + EncoderFormulaire(prenom) + "&SEXE=" +
-           EncoderFormulaire(std::string_view(&sexe, sexe ? 1 : 0)) + "&TYPE=html";
+    return "NOM=" + EncoderFormulaire(nom) + "&PRENOM=" + EncoderFormulaire(prenom) +
+           "&SEXE=" + EncoderFormulaire(std::string_view(&sexe, sexe ? 1 : 0)) + "&TYPE=html";
 }
 
-Renvoi LireRenvoi(std::string_view reponse, std::string_view adresseService,
-                  std::string& adresse) {
+Renvoi LireRenvoi(std::string_view reponse, std::string_view adresseService, std::string& adresse) {
     adresse.clear();
     constexpr std::string_view kEntete = "Location:";
     if (reponse.substr(0, kEntete.size()) != kEntete) return Renvoi::Aucun;
     std::string_view reste = reponse.substr(kEntete.size());
     reste = reste.substr(0, reste.find_first_of("\r\n"));
-    while (!reste.empty() && (reste.front() == ' ' || reste.front() == '\t')) reste.remove_prefix(1);
-    while (!reste.empty() && (reste.back() == ' ' || reste.back() == '\t')) reste.remove_suffix(1);
+    while (!reste.empty() && (reste.front() == ' ' || reste.front() == '\t'))
+        reste.remove_prefix(1);
+    while (!reste.empty() && (reste.back() == ' ' || reste.back() == '\t'))
+        reste.remove_suffix(1);
 
     const Url service = AdresseHttps(std::string(adresseService));
     const Url cible = AdresseHttps(std::string(reste));
@@ -153,4 +178,4 @@ bool EnregistrerPage(const TempDir& dossier, std::string_view nom, std::string_v
     return true;
 }
 
-} // namespace vtr::outils
+} // namespace vtr::toolbox

@@ -11,7 +11,7 @@ namespace vtr {
 class TempDir;
 }
 
-namespace vtr::outils {
+namespace vtr::toolbox {
 
 // A value of a form body or query: letters, digits and "*-._" kept, a blank
 // as "+", every other byte as "%XX".
@@ -39,8 +39,7 @@ enum class Renvoi {
     Refuse,   // a redirect elsewhere than https on the service's own host and port
     Autorise, // adresse holds the address to open
 };
-Renvoi LireRenvoi(std::string_view reponse, std::string_view adresseService,
-                  std::string& adresse);
+Renvoi LireRenvoi(std::string_view reponse, std::string_view adresseService, std::string& adresse);
 
 // Writes the page into the private folder under a plain file name,
 // replacing an earlier one; chemin receives its path. False when the name
@@ -48,4 +47,4 @@ Renvoi LireRenvoi(std::string_view reponse, std::string_view adresseService,
 bool EnregistrerPage(const TempDir& dossier, std::string_view nom, std::string_view octets,
                      std::string& chemin);
 
-} // namespace vtr::outils
+} // namespace vtr::toolbox
