@@ -34,6 +34,7 @@ TEST(RequeteVerification, ValuesAreFormEncoded) {
               "NOM=LE+GALL+%26+CO&PRENOM=Anne%3DMarie&SEXE=F&TYPE=html");
     EXPECT_EQ(RequeteLicence("1", '&', "xml"), "LICENCE=1&SEXE=%26&TYPE=xml");
     EXPECT_EQ(RequeteLicence("1", '\0', "xml"), "LICENCE=1&SEXE=&TYPE=xml");
+    EXPECT_EQ(RequeteLicence("1 2", 'H', {}), "LICENCE=1+2&SEXE=H");
 }
 
 TEST(RequeteVerification, NamesAsTheServiceTakesThem) {

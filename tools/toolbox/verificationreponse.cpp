@@ -108,6 +108,9 @@ constexpr VtrRessource kChaines[] = {
     CHAINE(kChaineCorrect, "OK informations correctes"),
     CHAINE(kChaineServiceAbsent, "Service Web non disponible ...."),
     CHAINE(kChaineNomErrone, "Nom mal orthographi\xE9 --->%s"),
+    CHAINE(kChaineRenvoiRefuse, "Page non affich\xE9"
+                                "e, adresse refus\xE9"
+                                "e --->%s"),
 };
 
 #undef CHAINE

@@ -21,6 +21,7 @@ constexpr std::uint32_t kChaineNonReference = 108;
 constexpr std::uint32_t kChaineCorrect = 109;
 constexpr std::uint32_t kChaineServiceAbsent = 111;
 constexpr std::uint32_t kChaineNomErrone = 114;
+constexpr std::uint32_t kChaineRenvoiRefuse = 120;
 
 // Those texts, Windows-1252, as a table and one by one.
 const VtrRessource* ChainesVerification(std::uint32_t& nombre);

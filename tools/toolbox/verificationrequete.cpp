@@ -133,9 +133,10 @@ std::string PageService(std::string_view base, std::string_view chemin, std::str
 }
 
 std::string RequeteLicence(std::string_view licence, char sexe, std::string_view format) {
-    return "LICENCE=" + EncoderFormulaire(licence) +
-           "&SEXE=" + EncoderFormulaire(std::string_view(&sexe, sexe ? 1 : 0)) +
-           "&TYPE=" + EncoderFormulaire(format);
+    std::string r = "LICENCE=" + EncoderFormulaire(licence) +
+                    "&SEXE=" + EncoderFormulaire(std::string_view(&sexe, sexe ? 1 : 0));
+    if (!format.empty()) r += "&TYPE=" + EncoderFormulaire(format);
+    return r;
 }
 
 std::string RequeteNom(std::string_view nom, std::string_view prenom, char sexe) {

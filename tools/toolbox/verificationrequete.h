@@ -29,7 +29,8 @@ std::string NormaliserNomFamille(std::string_view nom);
 // the base is not an https address with a host, or the type is empty.
 std::string PageService(std::string_view base, std::string_view chemin, std::string_view type);
 
-// Form bodies and queries, every value encoded.
+// Form bodies and queries, every value encoded; without a format, no
+// "TYPE".
 std::string RequeteLicence(std::string_view licence, char sexe, std::string_view format);
 std::string RequeteNom(std::string_view nom, std::string_view prenom, char sexe);
 
