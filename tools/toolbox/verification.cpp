@@ -138,15 +138,22 @@ bool AfficherPageFederation(VtrDocument doc, FonctionsHote* hote, const DllJoueu
     return OuvrirFichier(chemin);
 }
 
+// Every check binds, takes the selected player and the service's page
+// (empty when the settings name none); false when no player can be checked.
+bool Commencer(VtrDocument doc, FonctionsHote* hote, DllJoueur& j, std::string& page) {
+    LierHote(doc, hote);
+    if (!JoueurSelectionne(doc, hote, j)) return false;
+    page = PageControle();
+    return true;
+}
+
 } // namespace
 
 VTR_EXPORT std::int32_t VTR_CALL _VerifierJoueursLic(VtrDocument doc, VtrFenetre*, std::int32_t,
                                                      FonctionsHote* hote) {
-    LierHote(doc, hote);
     DllJoueur j;
-    if (!JoueurSelectionne(doc, hote, j)) return 0;
-    const std::string page = PageControle();
-    if (page.empty()) return 0;
+    std::string page;
+    if (!Commencer(doc, hote, j, page) || page.empty()) return 0;
     const std::string licence = Licence(j, Etat().v0997);
     if (TypeTournoi(Etat().tournoi) != kTypeFft)
         return OuvrirAdresse(page + "?" + RequeteLicence(licence, j.sexe, {})) ? 1 : 0;
@@ -165,11 +172,9 @@ VTR_EXPORT std::int32_t VTR_CALL _MenuVerifierLicEnabled(VtrDocument doc, VtrFen
 
 VTR_EXPORT std::int32_t VTR_CALL _VerifierJoueursNom(VtrDocument doc, VtrFenetre*, std::int32_t,
                                                      FonctionsHote* hote) {
-    LierHote(doc, hote);
     DllJoueur j;
-    if (!JoueurSelectionne(doc, hote, j)) return 0;
-    const std::string page = PageControle();
-    if (page.empty()) return 0;
+    std::string page;
+    if (!Commencer(doc, hote, j, page) || page.empty()) return 0;
     const std::string requete =
         RequeteNom(NormaliserNomFamille(Texte(j.nom)), NormaliserPrenom(Texte(j.prenom)), j.sexe);
     return OuvrirAdresse(page + "?" + requete) ? 1 : 0;
@@ -183,12 +188,12 @@ VTR_EXPORT std::int32_t VTR_CALL _MenuVerifierNomEnabled(VtrDocument doc, VtrFen
 
 VTR_EXPORT std::int32_t VTR_CALL _VerifierEtCompleter(VtrDocument doc, VtrFenetre*, std::int32_t,
                                                       FonctionsHote* hote) {
-    LierHote(doc, hote);
     DllJoueur j;
-    if (!JoueurSelectionne(doc, hote, j)) return 0;
+    std::string page;
+    if (!Commencer(doc, hote, j, page)) return 0;
     const bool longue = Etat().v0997;
     std::string rapport = ChaineVerification(kChaineServiceAbsent);
-    if (const std::string page = PageControle(); !page.empty()) {
+    if (!page.empty()) {
         const std::string requete = RequeteLicence(Licence(j, longue), j.sexe, "xml");
         CClientHttp client(kReferant, Options());
         const char* reponse = client.Telecharger(page.c_str(), true, requete.c_str(),
