@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Local HTTPS servers for the HTTP client's tests.
+"""Local HTTPS servers for the web programs' tests.
 
 Makes a test CA and four server certificates in the given folder (sound, for
 another host name, expired, from an unknown CA), starts one server for each
 on 127.0.0.1 and prints their ports on one line, then serves until its
-standard input closes.
+standard input closes. Files the tests put in the folder's "fichiers"
+sub-folder are served as they are at each request, under /fichiers/.
 """
 import http.server
 import os
@@ -62,6 +63,7 @@ make_cert("bon", "ca", "localhost")
 make_cert("mauvais_nom", "ca", "ailleurs.example")
 make_cert("expire", "ca", "localhost", "20200101000000Z", "20200102000000Z")
 make_cert("inconnu", "autre_ca", "localhost")
+os.makedirs(os.path.join(folder, "fichiers"), exist_ok=True)
 
 
 # The player check service ("/ws/12/controle/<type>.php"). A POST must be
@@ -292,7 +294,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif path == "/erreur":
             self.answer(500, b"panne")
         elif path == "/renvoi":
-            self.answer(302, b"", [("Location", "/echo")])
+            target = self.path.split("vers=")[1] if "vers=" in self.path else "/echo"
+            self.answer(302, b"", [("Location", target)])
+        elif path.startswith("/fichiers/"):
+            name = path[len("/fichiers/"):]
+            full = os.path.join(folder, "fichiers", name)
+            if "/" in name or name.startswith(".") or not os.path.isfile(full):
+                self.answer(404, b"absent")
+            else:
+                with open(full, "rb") as f:
+                    self.answer(200, f.read())
+        elif path == "/coupe":
+            # Half an answer, then the connection goes.
+            self.send_response(200)
+            self.send_header("Content-Length", "100000")
+            self.end_headers()
+            self.wfile.write(b"x" * 1000)
+            self.wfile.flush()
+            self.close_connection = True
+            self.connection.shutdown(2)
         elif path == "/lent":
             self.send_response(200)
             self.send_header("Content-Length", "100")
