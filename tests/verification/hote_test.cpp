@@ -304,10 +304,13 @@ TEST_F(Verification, ARedirectIsFollowedOnlyToTheServicesOwnHost) {
                                          "e --->Location: " +
                                          adresse));
     }
-    // A failing service opens nothing either.
-    Joueur(16);
-    Appeler(kLicence);
-    EXPECT_EQ(ouvertures.urls.size(), 1u);
+    // A failing service opens nothing either, nor does an answer too long
+    // to be a player's page.
+    for (const int numero : {16, 17}) {
+        Joueur(numero);
+        Appeler(kLicence);
+        EXPECT_EQ(ouvertures.urls.size(), 1u) << numero;
+    }
 }
 
 TEST_F(Verification, TheNameCheckSendsItsValuesEncoded) {
