@@ -27,15 +27,6 @@ namespace {
 constexpr char kVariableEnfant[] = "VTR_TRAY_XVFB";
 const QColor kFondPanneau(0x20, 0x20, 0x20);
 
-// A free display number: no socket nor lock file for it.
-int DisplayLibre() {
-    for (int n = 73; n < 200; ++n)
-        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            return n;
-    return -1;
-}
-
 struct Arret {
     QProcess& p;
     ~Arret() {
@@ -73,18 +64,23 @@ TEST(BarreXvfb, IconeEtMenuApparaissentDansUneVraieZone) {
     const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
     if (xvfb.isEmpty() || trayer.isEmpty()) GTEST_SKIP() << "Xvfb or trayer missing";
     (void)trayer;
-    const int n = DisplayLibre();
-    ASSERT_GE(n, 0);
-    const QString display = QStringLiteral(":%1").arg(n);
-
+    // The server picks a free display itself and tells its number once it
+    // is ready.
     QProcess serveur;
     Arret arretServeur{serveur};
     serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    serveur.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
     ASSERT_TRUE(serveur.waitForStarted());
+    QByteArray numero;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 10000));
+        [&] {
+            numero += serveur.readAllStandardOutput();
+            return numero.contains('\n');
+        },
+        10000));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);

@@ -19,6 +19,7 @@ CFenetreProgression::CFenetreProgression(const QList<ElementMenu>& commandes, QW
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setWindowTitle(QStringLiteral("Vantrel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_icone = new QLabel(this);
     m_icone->setFixedSize(kCoteIcone, kCoteIcone);
     m_texte = new QLabel(this);
