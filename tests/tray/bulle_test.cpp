@@ -118,6 +118,27 @@ TEST(Bulle, AncreEnBasADroiteBulleAuDessusDecaleeAuBord) {
     EXPECT_TRUE(Disparue(bulle));
 }
 
+// The mirror case: an anchor at the top left edge hangs the balloon below,
+// shifted right, with its tail on the top edge.
+TEST(Bulle, AncreEnHautAGaucheBulleAuDessousDecaleeAuBord) {
+    const QRect ecran = Ecran();
+    const QPoint ancre(ecran.left() + 10, ecran.top() + 3);
+    QPointer<CInfoBulle> bulle = CInfoBulle::Afficher(QStringLiteral("Titre"),
+                                                      QStringLiteral("Un texte assez long pour la bulle"), ancre);
+    ASSERT_TRUE(bulle);
+    const GeometrieBulle& g = bulle->Geometrie();
+    EXPECT_FALSE(g.queueEnBas);
+    EXPECT_EQ(g.fenetre.left(), ecran.left());
+    EXPECT_EQ(bulle->geometry().topLeft() + g.pointe, ancre);
+    EXPECT_GT(g.corps.top(), g.pointe.y());
+    EXPECT_TRUE(bulle->mask().contains(g.pointe));
+    const QImage image = bulle->grab().toImage();
+    image.save(DossierImages() + "/bulle_haut_gauche.png");
+    EXPECT_TRUE(Proche(image.pixelColor(g.pointe), QToolTip::palette().color(QPalette::ToolTipText), 60));
+    bulle->Fermer();
+    EXPECT_TRUE(Disparue(bulle));
+}
+
 // The tail follows an anchor window when it moves.
 TEST(Bulle, SuitSaFenetreDAncre) {
     QWidget fenetre;
