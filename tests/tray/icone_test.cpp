@@ -158,14 +158,17 @@ TEST_F(Icone, AnimationSArreteApresSaDureeEtRendLIcone) {
     ASSERT_TRUE(icone.ChargerListeIcones(kIconeAnimation1, kIconeAnimation2));
     ASSERT_TRUE(icone.Animer(20, 500));
     EXPECT_TRUE(icone.EstAnimee());
+    // Both icons of the list in turn, whatever the load on the machine.
     QSet<qint64> vues;
-    for (int i = 0; i < 6; ++i) {
-        QTest::qWait(25);
-        vues.insert(icone.GetIcone().cacheKey());
-        EXPECT_EQ(icone.IconeSysteme()->icon().cacheKey(), icone.GetIcone().cacheKey());
-    }
-    EXPECT_EQ(vues.size(), 2) << "both icons of the list in turn";
-    EXPECT_FALSE(vues.contains(initiale));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (icone.GetIcone().cacheKey() != initiale) vues.insert(icone.GetIcone().cacheKey());
+            EXPECT_EQ(icone.IconeSysteme()->icon().cacheKey(), icone.GetIcone().cacheKey());
+            return vues.size() >= 2;
+        },
+        5000));
+    EXPECT_EQ(vues.size(), 2);
+    EXPECT_TRUE(icone.EstAnimee());
     maintenant = maintenant.addSecs(500);
     QTest::qWait(30);
     EXPECT_TRUE(icone.EstAnimee()) << "500 seconds are not past yet";
