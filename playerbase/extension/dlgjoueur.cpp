@@ -135,36 +135,43 @@ DlgJoueur::DlgJoueur(DllJoueur& j, const std::vector<std::string>& classements,
     auto* vider = new QPushButton(QStringLiteral("-X-"), this);
     vider->setObjectName(QStringLiteral("vider"));
     vider->setToolTip(QStringLiteral("Effacer l'adresse"));
+    vider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(vider, &QPushButton::clicked, this, [this] {
         for (QLineEdit* e : {adresse1_, adresse2_, codePostal_, ville_}) e->clear();
     });
 
     auto* g = new QGridLayout;
     int r = 0;
+    auto etiquette = [this](const char* texte, QWidget* pour) {
+        auto* l = new QLabel(QString::fromUtf8(texte), this);
+        l->setBuddy(pour);
+        return l;
+    };
     auto ligne = [&](const char* texte, QWidget* a, const char* texte2 = nullptr,
                      QWidget* b = nullptr) {
-        g->addWidget(new QLabel(QString::fromUtf8(texte), this), r, 0);
+        g->addWidget(etiquette(texte, a), r, 0);
         g->addWidget(a, r, 1);
-        if (texte2) g->addWidget(new QLabel(QString::fromUtf8(texte2), this), r, 2);
+        if (texte2) g->addWidget(etiquette(texte2, b), r, 2);
         if (b) g->addWidget(b, r, 3);
         ++r;
     };
     ligne("&Nom", nom_, "&Prénom", prenom_);
-    ligne("Adresse", adresse1_, "", vider);
+    ligne("&Adresse", adresse1_, "", vider);
     ligne("", adresse2_);
-    ligne("Code postal", codePostal_, "Ville", ville_);
-    ligne("Né(e) en", naissance_, "Licence", licence_);
-    ligne("Classement simple", simple_, "Classement double", double_);
-    ligne("Club", club_, "Nationalité", nation_);
-    ligne("Téléphone 1", telephone1_, "Téléphone 2", telephone2_);
-    ligne("E-mail", email_);
+    ligne("&Code postal", codePostal_, "&Ville", ville_);
+    ligne("Né(e) &en", naissance_, "&Licence", licence_);
+    ligne("Classement &simple", simple_, "Classement &double", double_);
+    ligne("Cl&ub", club_, "Na&tionalité", nation_);
+    ligne("Téléphone &1", telephone1_, "Téléphone &2", telephone2_);
+    ligne("E-&mail", email_);
     auto* cases = new QHBoxLayout;
     cases->addWidget(etranger_);
     cases->addWidget(assimile_);
     cases->addStretch();
     g->addLayout(cases, r++, 1, 1, 3);
-    g->setColumnMinimumWidth(1, 220);
-    g->setColumnMinimumWidth(3, 220);
+    const int chiffre = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    g->setColumnMinimumWidth(1, 42 * chiffre);
+    g->setColumnMinimumWidth(3, 42 * chiffre);
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);

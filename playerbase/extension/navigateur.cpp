@@ -260,15 +260,16 @@ DlgNavigateur::DlgNavigateur(CContexteBase& ctx, QWidget* parent)
     liste_->setAlternatingRowColors(true);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     liste_->setHeaderLabels({U("Nom Prénom"), U("Licence"), U("Clt"), U("Club"), U("Naissance")});
+    // The tab stops (115, 160, 195, 280 dialog units) widened to what the
+    // fields hold: a licence and a ranking must show whole.
     const QFontMetrics m(liste_->font());
-    const int stops[] = {115, 160, 195, 280};
-    int avant = 0;
-    for (int i = 0; i < 4; ++i) {
-        liste_->setColumnWidth(i, Unites(m, stops[i] - avant));
-        avant = stops[i];
-    }
+    const int chiffre = m.horizontalAdvance(QLatin1Char('0'));
+    const int largeurs[] = {std::max(Unites(m, 115), 30 * chiffre), 11 * chiffre, 7 * chiffre,
+                            std::max(Unites(m, 85), 26 * chiffre)};
+    for (int i = 0; i < 4; ++i) liste_->setColumnWidth(i, largeurs[i]);
     liste_->header()->setStretchLastSection(true);
-    liste_->setMinimumSize(Unites(m, 340), 18 * m.height());
+    liste_->setMinimumSize(largeurs[0] + largeurs[1] + largeurs[2] + largeurs[3] + 12 * chiffre,
+                           22 * m.height());
     liste_->installEventFilter(this);
     liste_->setContextMenuPolicy(Qt::DefaultContextMenu);
     connect(liste_, &QTreeWidget::itemDoubleClicked, this, [this] { importer(false); });

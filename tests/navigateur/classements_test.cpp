@@ -12,8 +12,6 @@ using namespace vtrtest;
 
 namespace {
 
-constexpr int kAuto = 0x07;
-
 // A table written by python3-dbf: the field line, then records split by \x1f.
 void EcrirePython(const std::string& chemin, const std::vector<std::string>& lignes) {
     const char* source = std::getenv("VTR_SOURCE_DIR");

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -130,6 +131,9 @@ struct SelectionsVues : vtr::IFenetreHote {
 
 class Navigateur : public ::testing::Test {
 protected:
+    // Licences reported, search on change, information shown.
+    static constexpr int kAuto = 0x07;
+
     Installation m_Installation{{"VtrTypesFr32.so", "VtrPlayerBase32.so"}};
 
     void SetUp() override { ::setenv("VTR_PROGRAM_DIR", m_Installation.Dossier().c_str(), 1); }

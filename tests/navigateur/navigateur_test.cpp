@@ -14,8 +14,6 @@ using namespace vtrtest;
 
 namespace {
 
-constexpr int kAuto = 0x07; // licences reported, search on change, information shown
-
 std::vector<Fiche> Classes() {
     return {
         {"DUPONT", "Jean", Licence(1000001), "1S", "TC Paris", "1987", 'H'},
