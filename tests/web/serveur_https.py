@@ -8,6 +8,8 @@ standard input closes.
 """
 import http.server
 import os
+import socket
+import struct
 import ssl
 import subprocess
 import sys
@@ -61,6 +63,52 @@ make_cert("expire", "ca", "localhost", "20200101000000Z", "20200102000000Z")
 make_cert("inconnu", "autre_ca", "localhost")
 
 
+# The ranking service. The address's first folder picks how it answers
+# ("/ok/ws/12/vtrrankweb/FFT.php"); each ranking type keeps a journal of the
+# bodies it was sent, read back with GET /journal/<type>.
+RANKINGS = ["NC", "40", "30/5", "30/4", "30/3", "30/2", "30/1", "30", "15/5", "15/4", "15/3",
+            "15/2", "15/1", "15", "5/6", "4/6", "3/6", "2/6", "1/6", "0", "-2/6", "-4/6", "-15",
+            "-30"]
+journals = {}
+journals_lock = threading.Lock()
+
+
+def ranking_of(licence):
+    return RANKINGS[int(licence[:7]) % len(RANKINGS)]
+
+
+def ranking_answer(mode, body):
+    licences = [l for l in body.decode("latin-1")[len("LICENCE="):].split(";") if l]
+    known = [l for l in licences if not l.startswith("9")]
+    expire = "010120" if mode == "passe" else "311230"
+    if mode == "surcharge":
+        return b"<joueurs err='2'></joueurs>"
+    if mode == "travaux":
+        return b"<joueurs err='3'></joueurs>"
+    if mode == "zero":
+        return ("<joueurs err='0' expire='%s' nb='0'></joueurs>" % expire).encode()
+    if mode == "lettres":
+        return b"<joueurs err='zero' expire='31l230' nb='deux'></joueurs>"
+    if mode == "negatif":
+        return ("<joueurs err='0' expire='%s' nb='-3'></joueurs>" % expire).encode()
+    items = []
+    for l in known:
+        clt = ranking_of(l)
+        if mode == "long":
+            clt = "15/4-TROPLONG"
+        elif mode == "nul" and not items:
+            clt = clt + "\0x"
+        items.append("<lic>%s</lic><clt>%s</clt>" % (l, clt))
+    text = "<?xml version='1.0' encoding='ISO-8859-1'?>\n<joueurs err='0' expire='%s' nb='%d'>%s" % (
+        expire, len(known), ("\0\n" if mode == "nul" else "\n").join(items))
+    if mode != "sansfin":
+        text += "</joueurs>"
+    data = text.encode("latin-1")
+    if mode == "nul":
+        data = b"\0" + data
+    return data
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -97,9 +145,59 @@ class Handler(http.server.BaseHTTPRequestHandler):
         n = int(self.headers.get("Content-Length", "0"))
         self.route(self.rfile.read(n))
 
+    def ranking_service(self, path, body):
+        parts = path.split("/")
+        mode = parts[1] if parts[1] != "ws" else "ok"
+        kind = parts[-1][:-len(".php")]
+        with journals_lock:
+            journal = journals.setdefault(kind, [])
+            journal.append(body.decode("latin-1"))
+            count = len(journal)
+        h = self.headers
+        char, age = h.get("Accept-Char"), h.get("Accept-Age")
+        if char is None or age is None or int(char, 16) != zlib.crc32(body + b" " + age.encode()):
+            self.answer(403, b"signature")
+            return
+        probe = body == b"LICENCE=0000001A"
+        if mode == "lent" and not probe:
+            time.sleep(0.5)
+        if mode == "echec" and not probe and count > 2:
+            self.answer(500, b"panne")
+            return
+        if mode == "infini" and not probe:
+            self.send_response(200)
+            self.end_headers()
+            chunk = b"<joueurs err='0' expire='311230' nb='1'>" + b"x" * 65536
+            try:
+                while True:
+                    self.wfile.write(chunk)
+            except OSError:
+                pass
+            self.close_connection = True
+            return
+        if mode == "coupure" and not probe:
+            self.send_response(200)
+            self.send_header("Content-Length", "5000")
+            self.end_headers()
+            self.wfile.write(b"<joueurs err='0' expire='311230' nb='1'><lic>")
+            self.wfile.flush()
+            # An abortive close: the peer sees a reset, not an end.
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER,
+                                       struct.pack("ii", 1, 0))
+            self.connection.close()
+            self.close_connection = True
+            return
+        self.answer(200, ranking_answer(mode, body))
+
     def route(self, body):
         path = self.path.split("?")[0]
-        if path == "/grand":
+        if "/ws/12/vtrrankweb/" in path and path.endswith(".php"):
+            self.ranking_service(path, body)
+        elif path.startswith("/journal/"):
+            with journals_lock:
+                journal = list(journals.get(path[len("/journal/"):], []))
+            self.answer(200, "\n".join(journal).encode("latin-1"))
+        elif path == "/grand":
             n = int(self.path.split("n=")[1])
             pattern = bytes(range(256))
             data = (pattern * (n // 256 + 1))[:n]
