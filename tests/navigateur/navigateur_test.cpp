@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "model/commande.h"
+#include "model/date.h"
 #include "model/listecommandes.h"
 #include "model/valeurstype.h"
 #include "tests/navigateur/fixture.h"
@@ -84,6 +85,21 @@ TEST_F(Navigateur, EachCriterionListsThePlayersItNames) {
                                      " dans la liste sur 9 au total dans la base");
         }));
     }
+}
+
+TEST_F(Navigateur, ACategoryTakesThePlayersOfItsAgesOnTheTournamentsStart) {
+    EcrireBase(Base(), {{"A2008", "x", Licence(1000001), "", "", "2008", 'H'},
+                        {"A2009", "x", Licence(1000002), "", "", "2009", 'F'},
+                        {"A2010", "x", Licence(1000003), "", "", "2010", 'H'},
+                        {"A2011", "x", Licence(1000004), "", "", "2011", 'H'},
+                        {"SANS", "x", Licence(1000005), "", "", "", 'H'}});
+    Demarrer(kAuto);
+    // After September the season counts one year more.
+    Document()->m_Infos.m_Debut = CDate(1, 10, 2026);
+    EXPECT_TRUE(Ouvrir([&](QDialog& d) {
+        Choisir(d, "categorie", QStringLiteral("Joueurs de 17 et 18 ans"));
+        EXPECT_EQ(Noms(Lignes(d)), (std::vector<std::string>{"A2009", "A2010"}));
+    }));
 }
 
 TEST_F(Navigateur, ALineNamesThePlayerAndEndsWithItsNumber) {
