@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "playerbase/extension/dialogues.h"
@@ -52,6 +53,8 @@ QDialogButtonBox* Boutons(QDialog* d, int aide) {
     QObject::connect(b, &QDialogButtonBox::accepted, d, &QDialog::accept);
     QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
     QObject::connect(b, &QDialogButtonBox::helpRequested, d, [aide] { AfficherAide(aide); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), d), &QShortcut::activated, d,
+                     [aide] { AfficherAide(aide); });
     return b;
 }
 

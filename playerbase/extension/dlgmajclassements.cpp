@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "playerbase/extension/dialogues.h"
@@ -89,6 +90,8 @@ DlgMajClassements::DlgMajClassements(CContexteBase& ctx, IControleClassements& c
     connect(b, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(b, &QDialogButtonBox::helpRequested, this, [] { AfficherAide(109); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [] { AfficherAide(109); });
     connect(parcourir_, &QPushButton::clicked, this, [this] { choisirFichier(); });
 
     auto* l = new QVBoxLayout(this);

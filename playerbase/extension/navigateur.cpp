@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QTreeWidget>
 #include <QUrl>
@@ -183,6 +184,8 @@ DlgNavigateur::DlgNavigateur(CContexteBase& ctx, QWidget* parent)
                     [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSiteSupport))); });
     aide->addSeparator();
     commande(aide, 40007, "&A propos ...", "Version de l'extension", &DlgNavigateur::aPropos);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [] { AfficherAide(102); });
     for (QMenu* m : {base, menuJoueur_, classements})
         connect(m, &QMenu::aboutToShow, this, [this] { mettreAJourCommandes(); });
 
