@@ -15,6 +15,7 @@
 #include "platform/tempdir.h"
 #include "tests/dbase/pairs.h"
 #include "tests/rankweb/basetest.h"
+#include "tests/rankweb/lecture.h"
 #include "tests/web/serveurs.h"
 #include "web/common/clienthttp.h"
 #include "web/rankweb/chaines.h"
@@ -52,10 +53,7 @@ public:
 };
 
 std::string Lire(const std::string& chemin) {
-    std::ifstream in(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return essai::LireFichier(chemin);
 }
 
 bool Existe(const std::string& chemin) {
@@ -63,27 +61,8 @@ bool Existe(const std::string& chemin) {
     return ::stat(chemin.c_str(), &st) == 0;
 }
 
-// The records as python3-dbf reads them: licence -> fields by name.
-using Champs = std::map<std::string, std::string>;
-std::map<std::string, Champs> LireParPython(const std::string& chemin) {
-    std::vector<std::string> noms;
-    std::map<std::string, Champs> r;
-    for (const std::string& l : vtrtest::lirePython(chemin)) {
-        if (l.rfind("ERREUR", 0) == 0) ADD_FAILURE() << l;
-        if (l.rfind("F ", 0) == 0) noms.push_back(vtrtest::couper(l, ' ')[1]);
-        if (l.empty() || (l[0] != ' ' && l[0] != '*')) continue;
-        const auto valeurs = vtrtest::couper(l, '\x1f');
-        Champs c;
-        for (std::size_t i = 0; i < noms.size() && i + 1 < valeurs.size(); ++i) {
-            std::string v = valeurs[i + 1];
-            while (!v.empty() && v.back() == ' ')
-                v.pop_back();
-            c[noms[i]] = v;
-        }
-        r[c["LICENCE"]] = c;
-    }
-    return r;
-}
+using essai::Champs;
+using essai::LireParPython;
 
 class MajClassements : public ::testing::Test {
 protected:
@@ -121,20 +100,11 @@ protected:
         return d.statut;
     }
 
-    // The bodies the service got for the ranking type.
     std::vector<std::string> Journal(const std::string& type) {
-        OptionsHttp o;
-        o.fichierAutorites = serveurs_->ca();
-        CClientHttp client("test", o);
-        const char* r = client.Telecharger(Serveurs::url(serveurs_->bon, "/journal/" + type).c_str(), false);
-        if (!r || !*r) return {};
-        return vtrtest::lignes(r);
+        return essai::JournalService(*serveurs_, type);
     }
     static std::vector<int> Tailles(const std::vector<std::string>& journal) {
-        std::vector<int> t;
-        for (const auto& corps : journal)
-            t.push_back(corps == "LICENCE=" ? 0 : static_cast<int>(vtrtest::couper(corps, ';').size()));
-        return t;
+        return essai::Tailles(journal);
     }
 
     static Serveurs* serveurs_;
