@@ -56,8 +56,9 @@ void BM_MiseAJour10000(benchmark::State& state) {
         FermerCurseurs(d);
     }
     state.counters["lots"] = lots;
-    state.counters["par_lot_ms"] = benchmark::Counter(
-        static_cast<double>(lots) / 1000.0,
+    // Seconds per batch.
+    state.counters["par_lot"] = benchmark::Counter(
+        static_cast<double>(lots),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MiseAJour10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

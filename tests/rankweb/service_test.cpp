@@ -206,11 +206,15 @@ TEST_F(MajClassements, ReponsesHostilesOuEnPanne) {
         bool sauvegarde;  // the probe passed, so the backup was made
         int lotsEcrits;   // batches of 50 written before the failure
         int requetes;     // bodies the service got
+        bool premierLaisse = false; // each answer's first ranking holds a zero byte
     } cas[] = {
         {"surcharge", 2, false, 0, 1}, {"travaux", 3, false, 0, 1},  {"sansfin", 4, false, 0, 1},
         {"lettres", 4, false, 0, 1},   {"negatif", 4, false, 0, 1},  {"infini", 4, true, 0, 6},
         {"coupure", 4, true, 0, 6},    {"echec", 4, true, 1, 7},     {"zero", 0, true, 0, 3},
         {"long", 0, true, 0, 3},
+        // Zero bytes do not end the answer: all but the ranking holding one
+        // are written.
+        {"nul", 0, true, 2, 3, true},
     };
     int n = 0;
     for (const auto& c : cas) {
@@ -231,7 +235,7 @@ TEST_F(MajClassements, ReponsesHostilesOuEnPanne) {
         ASSERT_EQ(lus.size(), 60u);
         for (int i = 0; i < 60; ++i) {
             const Champs& ch = lus.at(joueurs[i].licence);
-            const bool ecrit = i < 50 * c.lotsEcrits;
+            const bool ecrit = i < 50 * c.lotsEcrits && !(i % 50 == 0 && c.premierLaisse);
             EXPECT_EQ(ch.at("CLT_SIMPLE"), ecrit ? essai::ClassementServeur(joueurs[i].licence) : "NC") << i;
             EXPECT_EQ(ch.at("TIMESTAMP"), ecrit ? "311230" : "0") << i;
             EXPECT_EQ(ch.at("COMMENT"), i == 0 ? "gaucher" : "") << i;
