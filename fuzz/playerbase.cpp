@@ -9,6 +9,7 @@
 #include "filters/dbase/tabledbf.h"
 #include "platform/tempdir.h"
 #include "playerbase/common/basejoueurs.h"
+#include "playerbase/common/classements.h"
 
 using namespace vtr::dbase;
 using namespace vtr::playerbase;
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             somme += static_cast<unsigned long>(j.index) + j.nom[0] + j.commentaire[0];
             somme += AnneeNaissance(j.naissance).size();
         }
+        if (table.GetNbChamps() > CHAMP_TIMESTAMP)
+            somme += IsClassementPerime(LireTimestamp(table.GetChamp(CHAMP_TIMESTAMP)), 0);
     }
     table.Fermer();
     return static_cast<int>(somme & 0);

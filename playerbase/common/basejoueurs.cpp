@@ -220,6 +220,8 @@ int CopierJoueursBase(CTableDbf& cible, CTableDbf& source, std::uint32_t premier
                       const ContexteBase& contexte) {
     std::uint32_t numero = premier;
     DllJoueur j;
+    // The engine answers an empty table's first read with a record error.
+    if (source.GetNbEnregistrements() == 0) return 0;
     for (int e = source.LirePremier(); e != vtr::dbase::DBF_FIN; e = source.LireSuivant()) {
         if (e != 0) return e;
         if (source.IsSupprime()) continue;

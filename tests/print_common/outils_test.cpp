@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "plugin-sdk/surfaceenregistree.h"
 #include "print/common/listecreneaux.h"
@@ -43,6 +44,35 @@ TEST(ListeCreneaux, EqualTimesComeLastAddedFirst) {
     l.Vider();
     EXPECT_EQ(l.GetNombre(), 0);
     EXPECT_FALSE(l.ExtrairePremier(c));
+}
+
+TEST(OutilsExtension, SlotsTakenFromTheHeadWithTailAdditions) {
+    CListeCreneaux l;
+    for (int b : {1, 2, 3})
+        l.Ajouter(Creneau(b, "10:00")); // head: 3, 2, 1
+    l.AjouterEnFin(Creneau(4, "08:00"));
+    DllCreneau c;
+    ASSERT_TRUE(l.ExtraireSuivant(c));
+    EXPECT_EQ(c.boite, 3);
+    // Added at the tail while draining: taken after every other record.
+    l.AjouterEnFin(Creneau(5, "07:00"));
+    l.Ajouter(Creneau(6, "12:00"));
+    std::vector<int> ordre;
+    while (l.ExtraireSuivant(c))
+        ordre.push_back(c.boite);
+    EXPECT_EQ(ordre, (std::vector<int>{6, 2, 1, 4, 5}));
+    // Both ways of taking share the marks.
+    l.Vider();
+    l.Ajouter(Creneau(1, "09:00"));
+    l.Ajouter(Creneau(2, "08:00"));
+    l.AjouterEnFin(Creneau(3, "08:00"));
+    ASSERT_TRUE(l.ExtraireSuivant(c));
+    EXPECT_EQ(c.boite, 2);
+    ASSERT_TRUE(l.ExtrairePremier(c));
+    EXPECT_EQ(c.boite, 3);
+    ASSERT_TRUE(l.ExtrairePremier(c));
+    EXPECT_EQ(c.boite, 1);
+    EXPECT_FALSE(l.ExtraireSuivant(c));
 }
 
 TEST(OutilsExtension, PathsPhonesAndFiles) {
