@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/inifile.h"
+#include "platform/tempdir.h"
 #include "tests/dbase/pairs.h"
+#include "tests/rankweb/basetest.h"
 #include "tests/web/serveurs.h"
 #include "web/common/clienthttp.h"
+#include "web/rankweb/reglages.h"
 
 namespace essai {
 
@@ -54,6 +58,19 @@ inline std::vector<std::string> JournalService(const Serveurs& serveurs, const s
     const char* r = client.Telecharger(Serveurs::url(serveurs.bon, "/journal/" + type).c_str(), false);
     if (!r || !*r) return {};
     return vtrtest::lignes(r);
+}
+
+// A base BD_<type>.DBF in the folder, its settings ("vantrel.ini" beside
+// it) pointing at the local service answering in the given way.
+inline std::string BaseDeService(const vtr::TempDir& dossier, const Serveurs& serveurs,
+                                 const std::string& type, const std::vector<Joueur>& joueurs,
+                                 const std::string& mode) {
+    const std::string chemin = dossier.filePath("BD_" + type + ".DBF");
+    EXPECT_TRUE(EcrireBase(chemin, joueurs));
+    vtr::IniFile ini(dossier.filePath("vantrel.ini"));
+    ini.setString(vtr::rankweb::kSectionService, "url", Serveurs::url(serveurs.bon, "/" + mode));
+    ini.setString(vtr::rankweb::kSectionService, "autorites", serveurs.ca());
+    return chemin;
 }
 
 // The number of licences of each body (the probe counts one).

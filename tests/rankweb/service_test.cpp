@@ -77,12 +77,7 @@ protected:
     // local service answering in the given way.
     std::string Base(const std::string& type, const std::vector<Joueur>& joueurs,
                      const std::string& mode = "ok") {
-        const std::string chemin = dossier_.filePath("BD_" + type + ".DBF");
-        EXPECT_TRUE(essai::EcrireBase(chemin, joueurs));
-        vtr::IniFile ini(dossier_.filePath("vantrel.ini"));
-        ini.setString(kSectionService, "url", Serveurs::url(serveurs_->bon, "/" + mode));
-        ini.setString(kSectionService, "autorites", serveurs_->ca());
-        return chemin;
+        return essai::BaseDeService(dossier_, *serveurs_, type, joueurs, mode);
     }
 
     int Executer(const std::string& base, bool demande = true) {

@@ -97,11 +97,8 @@ protected:
     void TearDown() override { SetOuvrirAdresse(nullptr); }
 
     std::string Base(const std::string& type, const std::vector<Joueur>& joueurs, const std::string& mode) {
-        const std::string chemin = dossier_.filePath("BD_" + type + ".DBF");
-        EXPECT_TRUE(essai::EcrireBase(chemin, joueurs));
+        const std::string chemin = essai::BaseDeService(dossier_, *serveurs_, type, joueurs, mode);
         vtr::IniFile ini(dossier_.filePath("vantrel.ini"));
-        ini.setString(kSectionService, "url", Serveurs::url(serveurs_->bon, "/" + mode));
-        ini.setString(kSectionService, "autorites", serveurs_->ca());
         ini.setString(kSectionService, "site", "https://extensions.example/");
         ini.setString(kSectionService, "aide", "https://extensions.example/aide.html");
         return chemin;
