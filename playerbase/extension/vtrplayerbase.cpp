@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "filters/dbase/moteurdbf.h"
 #include "filters/dbase/tabledbf.h"
@@ -233,8 +234,13 @@ VTR_EXPORT std::int32_t VTR_CALL InitDll(VtrDocument doc, VtrFenetre* fenetre,
         Ajouter(hote, MENU_AIDE, "Extension base de joueur", MenuAide, MenuAideEnabled, 4,
                 "Aide sur l'extension base de joueur");
     if (c.Option(OPT_MAJ_AUTO)) {
+        // "Archive" is outside input: only an existing plain file is taken,
+        // else the base of this binding.
         CContexteBase automatique = c;
-        if (!c.reglages.archive.empty()) automatique.cheminBase = c.reglages.archive;
+        struct stat st {};
+        const std::string& archive = c.reglages.archive;
+        if (!archive.empty() && ::lstat(archive.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            automatique.cheminBase = archive;
         LancerMajClassementsWeb(automatique, 0);
     }
     return 1;

@@ -1,6 +1,7 @@
 #include "tests/common/fuitesqt.h"
 #include "tests/playerbaseext/fixture.h"
 
+#include <QDialog>
 #include <filesystem>
 #include <cstdlib>
 
@@ -45,12 +46,17 @@ void BaseHote::Charger() {
     hote->Appels().InitialiserExtensions(*modele);
 }
 
-void BaseHote::TearDown() {
+void BaseHote::Decharger() {
     modele.reset();
     doc.reset();
     installe.reset();
     interface.reset();
     hote.reset();
+    fenetre = Fenetre();
+}
+
+void BaseHote::TearDown() {
+    Decharger();
     ::unsetenv("VTR_PROGRAM_DIR");
     ::unsetenv("XDG_RUNTIME_DIR");
 }
@@ -81,6 +87,17 @@ void BaseHote::AppelerAvec(std::string_view texte, std::function<void(QWidget*)>
         vu = true;
         pendant(d);
     });
+    // A window the test left open fails it rather than hanging the run.
+    QTimer garde;
+    garde.setInterval(5000);
+    QObject::connect(&garde, &QTimer::timeout, [&] {
+        while (QWidget* w = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "window left open: " << w->windowTitle().toStdString();
+            w->close();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        }
+    });
+    garde.start();
     Appeler(texte);
     EXPECT_TRUE(vu) << "no window for " << texte;
 }

@@ -1,8 +1,10 @@
 // The extension through the real host: its menu items, when they are
 // enabled, and the tournament's players going into the base.
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <fstream>
 
 #include "model/joueur.h"
 #include "platform/inifile.h"
@@ -85,4 +87,182 @@ TEST_F(BaseHote, UpdatingTheBaseFromTheTournament) {
                         "Copie des joueurs avec licence effectu\xe9"
                         "e. La base contient maintenant 2 joueurs"),
               m.end());
+}
+
+namespace {
+
+// Answers the next question box with its button of that role.
+void Repondre(QMessageBox::StandardButton bouton, bool* vu = nullptr) {
+    QTimer::singleShot(0, [bouton, vu] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(m, nullptr) << "no question";
+        if (vu) *vu = true;
+        QTest::mouseClick(m->button(bouton), Qt::LeftButton);
+    });
+}
+
+void Reinitialiser(QWidget* d, QMessageBox::StandardButton reponse, bool* demande) {
+    auto radios = d->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 2);
+    QTest::mouseClick(radios[1], Qt::LeftButton);
+    ASSERT_TRUE(radios[1]->isChecked());
+    Repondre(reponse, demande);
+    Cliquer(d, "OK");
+}
+
+} // namespace
+
+TEST_F(BaseHote, ReinitialisingKeepsTheBackupAndRewordsAddresses) {
+    // Options 0x01, 0x04 and 0x20.
+    vtr::IniFile(Ini()).setString("VtrPlayerBase32", "Options", "37");
+    Charger();
+    Joueur("ANCIEN", "0000001A");
+    AppelerAvec("&Ajouter dans la base...", [](QWidget* d) { Cliquer(d, "OK"); });
+    ASSERT_EQ(Lire(Base()).size(), 1u);
+
+    ASSERT_TRUE(doc->SupprimerJoueur(0, false));
+    Joueur("MARTIN", "1234567V");
+    doc->GetJoueur(0)->m_Adresse1.Set("12 RUE DE LA PAIX");
+    doc->GetJoueur(0)->m_Adresse2.Set("BATIMENT D'ANGLE");
+    // A "no" keeps the dialog open; cancelling it then changes nothing.
+    AppelerAvec("&Ajouter dans la base...", [](QWidget* d) {
+        bool demande = false;
+        Reinitialiser(d, QMessageBox::No, &demande);
+        EXPECT_TRUE(demande);
+        EXPECT_TRUE(d->isVisible());
+        Cliquer(d, "Annuler");
+    });
+    EXPECT_EQ(Lire(Base())[0].nom, "ANCIEN");
+    AppelerAvec("&Ajouter dans la base...",
+                [](QWidget* d) { Reinitialiser(d, QMessageBox::Yes, nullptr); });
+    const auto l = Lire(Base());
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].nom, "MARTIN");
+    EXPECT_EQ(l[0].adresse1, "12 rue De La Paix");
+    EXPECT_EQ(l[0].adresse2, "Batiment D'Angle");
+    // The backup is the base before: the old player.
+    std::filesystem::copy_file(dossier.filePath("BD_FFT.BAK"), runtime.filePath("BAK.DBF"));
+    const auto b = Lire(runtime.filePath("BAK.DBF"));
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].nom, "ANCIEN");
+    // The settings keep the base worked on.
+    EXPECT_EQ(vtr::IniFile(Ini()).getString("VtrPlayerBase32", "Archive"), Base());
+}
+
+TEST_F(BaseHote, MergingCompletesAKnownPlayerKeepsNotesAndReplacesMarks) {
+    Charger();
+    doc->m_Infos.m_Debut.SetTexte("01/06/2026");
+    Joueur("CONNU", "1234567V", "15/1", "LYON", "12/05/1987");
+    Joueur("AUTRE", "0123456R", "30", "NANTES");
+    AppelerAvec("&Ajouter dans la base...", [](QWidget* d) { Cliquer(d, "OK"); });
+    // The referee noted the first player in the base.
+    {
+        vtr::dbase::CMoteurDbf m;
+        vtr::dbase::CTableDbf t(m);
+        ASSERT_EQ(t.Ouvrir(Base()), 0);
+        ASSERT_EQ(t.LireEnregistrement(1), 0);
+        t.SetChamp(t.GetNumeroChamp("COMMENT"), "<!>Gaucher");
+        ASSERT_EQ(t.EcrireEnregistrement(1), 0);
+        t.Fermer();
+    }
+    ASSERT_EQ(Lire(Base())[1].comment, "<MAJ> 01/06/2026") << "no end date: the start date";
+
+    // A new tournament: the known player without town or ranking, and a
+    // new one.
+    doc = std::make_unique<CDocVantrel>();
+    interface->m_Doc = doc.get();
+    modele = std::make_unique<vtr::CDocumentModele>(*doc, *hote);
+    doc->m_Infos.m_Fin.SetTexte("14/07/2027");
+    Joueur("NOUVEAU", "0000002B");
+    Joueur("CONNU", "1234567V");
+    AppelerAvec("&Ajouter dans la base...", [](QWidget* d) { Cliquer(d, "OK"); });
+    const auto l = Lire(Base());
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].nom, "NOUVEAU");
+    EXPECT_EQ(l[1].nom, "CONNU");
+    EXPECT_EQ(l[1].simple, "15/1") << "completed by the base";
+    EXPECT_EQ(l[1].comment, "<!>Gaucher");
+    EXPECT_EQ(l[2].nom, "AUTRE");
+    EXPECT_EQ(l[2].comment, "<MAJ> 01/06/2026") << "a player not met keeps his mark";
+    for (std::size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].id, std::to_string(i + 1));
+    EXPECT_EQ(l[0].comment, "<MAJ> 14/07/2027");
+}
+
+namespace {
+
+bool Attendre(const std::function<bool()>& condition) {
+    for (int i = 0; i < 500; ++i) {
+        if (condition()) return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+std::vector<std::string> LignesFichier(const std::string& chemin) {
+    std::vector<std::string> l;
+    std::ifstream in(chemin);
+    for (std::string s; std::getline(in, s);) l.push_back(s);
+    return l;
+}
+
+} // namespace
+
+TEST_F(BaseHote, UpdaterStartedAtProgramStartHoldsTheCommandsWhileItRuns) {
+    struct Cas {
+        const char* archive; // "" : the base itself
+        bool baseAttendue;   // true: the computed base is passed
+    } cas[] = {{"", true}, {"/absent/BD_FFT.DBF", true}, {"LIEN", true}, {"AUTRE", false}};
+    std::filesystem::copy_file(VTR_FACTICE, dossier.filePath("vtrrankweb"));
+    const std::string autre = dossier.filePath("BD_AUTRE.DBF");
+    std::filesystem::copy_file(VTR_FACTICE, autre);
+    std::filesystem::create_symlink(autre, dossier.filePath("LIEN.DBF"));
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.archive);
+        const std::string args = runtime.filePath("args" + std::to_string(n++));
+        ::setenv("VTR_FACTICE_ARGS", args.c_str(), 1);
+        std::string archive = c.archive;
+        if (archive == "LIEN") archive = dossier.filePath("LIEN.DBF");
+        if (archive == "AUTRE") archive = autre;
+        vtr::IniFile(Ini()).setString("VtrPlayerBase32", "Archive", archive);
+        Charger();
+        ASSERT_TRUE(Attendre([&] { return std::filesystem::exists(args); }));
+        const auto a = LignesFichier(args);
+        ASSERT_EQ(a.size(), 5u);
+        // The copy runs, from a private folder, with an argument vector.
+        EXPECT_NE(a[0], dossier.filePath("vtrrankweb"));
+        EXPECT_EQ(std::filesystem::path(a[0]).filename(), "vtrrankweb");
+        EXPECT_EQ(std::filesystem::status(std::filesystem::path(a[0]).parent_path()).permissions() &
+                      std::filesystem::perms::others_all,
+                  std::filesystem::perms::none);
+        EXPECT_EQ(std::vector<std::string>(a.begin() + 1, a.end()),
+                  (std::vector<std::string>{"-v", "0", "-b", c.baseAttendue ? Base() : autre}));
+        Joueur("MARTIN", "1234567V");
+        EXPECT_FALSE(Actif("&Ajouter dans la base..."));
+        EXPECT_FALSE(Actif("&Ouvrir la base..."));
+        vtr::IniFile(args + ".fin").setString("x", "x", "x");
+        ASSERT_TRUE(Attendre([] { return !vtr::isNamedLockHeld("MTX_VTRRANKWEB"); }));
+        EXPECT_TRUE(Actif("&Ajouter dans la base..."));
+        EXPECT_TRUE(Actif("&Ouvrir la base..."));
+        EXPECT_TRUE(Messages().empty());
+        Decharger();
+    }
+    ::unsetenv("VTR_FACTICE_ARGS");
+}
+
+TEST_F(BaseHote, NoUpdaterAtProgramStartIsSilentAndOptionOffStartsNothing) {
+    vtr::IniFile(Ini()).setString("VtrPlayerBase32", "Options", "7");
+    std::filesystem::copy_file(VTR_FACTICE, dossier.filePath("vtrrankweb"));
+    const std::string args = runtime.filePath("args");
+    ::setenv("VTR_FACTICE_ARGS", args.c_str(), 1);
+    Charger();
+    QTest::qWait(300);
+    EXPECT_FALSE(std::filesystem::exists(args)) << "option 0x40 off";
+    Decharger();
+    ::unsetenv("VTR_FACTICE_ARGS");
+
+    std::filesystem::remove(dossier.filePath("vtrrankweb"));
+    vtr::IniFile(Ini()).setString("VtrPlayerBase32", "Options", "71");
+    Charger();
+    EXPECT_TRUE(Messages().empty());
 }
