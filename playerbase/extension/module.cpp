@@ -165,6 +165,8 @@ std::string MessageCreation(int code) {
         return "Type de champ inconnu dans la Base G\xe9n\xe9rale des Joueurs";
     case vtr::dbase::DBF_DECIMALES:
     case BASE_STRUCTURE: return kMessageStructure;
+    case BASE_PLEINE:
+        return "La Base G\xe9n\xe9rale des Joueurs est pleine : 9999 joueurs au plus";
     default: return "Erreur d'ouverture de la Base G\xe9n\xe9rale des Joueurs";
     }
 }

@@ -1,6 +1,7 @@
 // The extension through the real host: its menu items, when they are
 // enabled, and the tournament's players going into the base.
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -9,6 +10,8 @@
 #include "model/joueur.h"
 #include "platform/inifile.h"
 #include "platform/namedlock.h"
+#include "playerbase/common/basejoueurs.h"
+#include "tests/dbase/pairs.h"
 #include "tests/playerbaseext/fixture.h"
 
 using namespace basetest;
@@ -175,6 +178,7 @@ TEST_F(BaseHote, MergingCompletesAKnownPlayerKeepsNotesAndReplacesMarks) {
     doc->m_Infos.m_Fin.SetTexte("14/07/2027");
     Joueur("NOUVEAU", "0000002B");
     Joueur("CONNU", "1234567V");
+    Joueur("AUTRE", "0123456R");
     AppelerAvec("&Ajouter dans la base...", [](QWidget* d) { Cliquer(d, "OK"); });
     const auto l = Lire(Base());
     ASSERT_EQ(l.size(), 3u);
@@ -183,7 +187,7 @@ TEST_F(BaseHote, MergingCompletesAKnownPlayerKeepsNotesAndReplacesMarks) {
     EXPECT_EQ(l[1].simple, "15/1") << "completed by the base";
     EXPECT_EQ(l[1].comment, "<!>Gaucher");
     EXPECT_EQ(l[2].nom, "AUTRE");
-    EXPECT_EQ(l[2].comment, "<MAJ> 01/06/2026") << "a player not met keeps his mark";
+    EXPECT_EQ(l[2].comment, "<MAJ> 14/07/2027") << "the earlier mark is replaced";
     for (std::size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].id, std::to_string(i + 1));
     EXPECT_EQ(l[0].comment, "<MAJ> 14/07/2027");
 }
@@ -265,4 +269,106 @@ TEST_F(BaseHote, NoUpdaterAtProgramStartIsSilentAndOptionOffStartsNothing) {
     vtr::IniFile(Ini()).setString("VtrPlayerBase32", "Options", "71");
     Charger();
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(BaseHote, MergingIntoALargeBaseShowsItsProgress) {
+    Charger();
+    {
+        vtr::dbase::CMoteurDbf m;
+        vtr::dbase::CTableDbf t(m);
+        ASSERT_EQ(t.Creer(Base(), vtr::playerbase::kChampsBase, true), 0);
+        for (std::uint32_t n = 1; n <= 101; ++n) {
+            DllJoueur j{};
+            j.taille = kTailleDllJoueur;
+            std::snprintf(j.nom, sizeof j.nom, "ANCIEN%u", n);
+            std::snprintf(j.licenceLongue, sizeof j.licenceLongue, "%07uA", n + 1000);
+            ASSERT_EQ(vtr::playerbase::AjouterJoueurBase(t, j, n, {}), 0);
+        }
+        ASSERT_EQ(t.Fermer(), 0);
+    }
+    Joueur("MARTIN", "1234567V");
+    Joueur("DURAND", "0123456R");
+    QString titre;
+    QTimer guet;
+    guet.setInterval(0);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) titre = w->windowTitle();
+    });
+    AppelerAvec("&Ajouter dans la base...", [&](QWidget* d) {
+        guet.start();
+        Cliquer(d, "OK");
+    });
+    guet.stop();
+    EXPECT_EQ(titre, "Copie en cours");
+    EXPECT_EQ(Lire(Base()).size(), 103u);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog*>(w) && w->isVisible()) << "closed at the end";
+}
+
+namespace {
+
+// A base of the first n fields written by python3-dbf, the sixth field
+// named as given, with two records.
+void BasePython(const vtr::TempDir& dossier, const std::string& chemin, int n,
+                const char* sixieme) {
+    std::string specification;
+    for (int i = 0; i < n; ++i) {
+        const auto& c = vtr::playerbase::kChampsBase[i];
+        if (!specification.empty()) specification += "; ";
+        specification += i == vtr::playerbase::CHAMP_ADRESSE2 ? sixieme : c.nom;
+        specification += " " + std::string(1, c.type) + "(" + std::to_string(c.longueur) +
+                         (c.type == 'N' ? ",0)" : ")");
+    }
+    std::vector<std::string> lignes;
+    for (const char* nom : {"PREMIER", "SECOND"}) {
+        std::string l;
+        for (int i = 0; i < n; ++i) {
+            if (i) l += "\x1f";
+            if (i == vtr::playerbase::CHAMP_ID) l += "7";
+            if (i == vtr::playerbase::CHAMP_ASSIMILE || i == vtr::playerbase::CHAMP_ETRANGER)
+                l += "0";
+            if (i == vtr::playerbase::CHAMP_NOM) l += nom;
+            if (i == vtr::playerbase::CHAMP_LICENCE) l += "1234567V";
+        }
+        lignes.push_back(l);
+    }
+    ASSERT_TRUE(vtrtest::ecrirePython(dossier, chemin, "db3", specification, lignes));
+}
+
+} // namespace
+
+TEST_F(BaseHote, OpeningConvertsAnOlderBaseAndRefusesAForeignOne) {
+    Charger();
+    std::filesystem::remove(Base());
+    BasePython(runtime, Base(), 17, "ADRESSE2");
+    Appeler("&Ouvrir la base...");
+    {
+        vtr::dbase::CMoteurDbf m;
+        vtr::dbase::CTableDbf t(m);
+        ASSERT_EQ(t.Ouvrir(Base()), 0);
+        EXPECT_EQ(t.GetNbChamps(), 22);
+        t.Fermer();
+    }
+    auto l = Lire(Base());
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].nom, "PREMIER");
+    EXPECT_EQ(l[0].id, "1");
+    EXPECT_EQ(l[1].nom, "SECOND");
+    EXPECT_EQ(l[1].id, "2");
+    EXPECT_EQ(l[1].timestamp, "0");
+    EXPECT_TRUE(Messages().empty());
+
+    // A foreign table under the base's name: refused, kept as it was.
+    std::filesystem::remove(Base());
+    BasePython(runtime, Base(), 22, "ADRESSE3");
+    const std::string avant = vtrtest::readFile(Base());
+    Joueur("MARTIN", "1234567V");
+    Appeler("&Ouvrir la base...");
+    AppelerAvec("&Ajouter dans la base...", [](QWidget* d) { Cliquer(d, "OK"); });
+    EXPECT_EQ(vtrtest::readFile(Base()), avant);
+    const auto m = Messages();
+    EXPECT_EQ(std::count(m.begin(), m.end(), "Structure de la Base G\xe9n\xe9rale des Joueurs invalide"),
+              2)
+        << ::testing::PrintToString(m);
 }
