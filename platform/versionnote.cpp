@@ -502,4 +502,12 @@ VersionNoteRead readVersionNote(const std::string& path, const ElfMachine& expec
     return parse(source, &expected, path);
 }
 
+std::string fileVersionText(const std::string& path) {
+    const VersionNoteRead lu = readVersionNote(path);
+    if (!lu.ok()) return {};
+    if (const std::string* v = lu.note.value("FileVersion")) return *v;
+    const auto& f = lu.note.fileVersion;
+    return number(f[0]) + "." + number(f[1]) + "." + number(f[2]) + "." + number(f[3]);
+}
+
 } // namespace vtr

@@ -70,6 +70,10 @@ VersionNoteRead readVersionNote(const std::string& path,
 VersionNoteRead readVersionNote(std::span<const unsigned char> image, const ElfMachine* expected,
                                 std::string name = {});
 
+// The "FileVersion" of a file's block ("1.12.0.0"): the declared text,
+// else the fixed file version; empty for a file without block or missing.
+std::string fileVersionText(const std::string& path);
+
 // Decodes the descriptor of a note; false (with the reason) when damaged.
 bool decodeVersionNote(std::span<const unsigned char> desc, VersionNote& note, std::string& reason);
 

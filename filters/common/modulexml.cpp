@@ -66,13 +66,7 @@ std::string ChargerChaine(std::uint32_t numero) {
 std::string GetInfosVersion(const void* adresseDansModule) {
     const std::string chemin = vtr::modulePath(adresseDansModule);
     if (chemin.empty()) return {};
-    const vtr::VersionNoteRead lu = vtr::readVersionNote(chemin);
-    if (!lu.ok()) return {};
-    if (const std::string* v = lu.note.value("FileVersion")) return *v;
-    const auto& f = lu.note.fileVersion;
-    char t[48];
-    std::snprintf(t, sizeof t, "%u.%u.%u.%u", f[0], f[1], f[2], f[3]);
-    return t;
+    return vtr::fileVersionText(chemin);
 }
 
 std::string DossierBibliotheque(const void* adresseDansModule) {

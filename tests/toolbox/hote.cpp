@@ -28,12 +28,13 @@ void Toolbox::SetUp() {
     hote = std::make_unique<vtr::CHote>(dossier.path(), dossier.filePath("Vantrel"));
     interface = std::make_unique<Interface>(*hote, std::string(VTR_SOURCE) + "/types/vtrParam.ini");
     installe = std::make_unique<CInterfaceModeleFixee>(*interface);
+    ASSERT_TRUE(hote->ChercherExtensions());
     doc = std::make_unique<CDocVantrel>();
     interface->m_Doc = doc.get();
+    ASSERT_EQ(doc->GetNomType(), "FFT");
 }
 
 void Toolbox::Charger() {
-    ASSERT_TRUE(hote->ChercherExtensions());
     hote->SetFenetre(&fenetre);
     modele = std::make_unique<vtr::CDocumentModele>(*doc, *hote);
     hote->Appels().InitialiserExtensions(*modele);

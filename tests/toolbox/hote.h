@@ -28,10 +28,13 @@ QApplication& Application();
 struct Interface : vtr::CInterfaceModeleHote {
     Interface(vtr::CHote& h, std::string ini) : CInterfaceModeleHote(h), m_Ini(std::move(ini)) {}
     std::string GetCheminParametres() const override { return m_Ini; }
-    int GetNbDocuments() const override { return 1; }
-    CDocVantrel* GetDocument(int n) const override { return n == 0 ? m_Doc : nullptr; }
+    int GetNbDocuments() const override { return m_Lie ? 2 : 1; }
+    CDocVantrel* GetDocument(int n) const override {
+        return n == 0 ? m_Doc : n == 1 ? m_Lie : nullptr;
+    }
     std::string m_Ini;
     CDocVantrel* m_Doc = nullptr;
+    CDocVantrel* m_Lie = nullptr; // an open tournament linked by its courts' names
 };
 
 struct Fenetre : vtr::IFenetreHote {

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Local HTTPS servers for the HTTP client's tests.
+"""Local HTTPS servers for the web programs' tests.
 
 Makes a test CA and four server certificates in the given folder (sound, for
 another host name, expired, from an unknown CA), starts one server for each
 on 127.0.0.1 and prints their ports on one line, then serves until its
-standard input closes.
+standard input closes. Files the tests put in the folder's "fichiers"
+sub-folder are served as they are at each request, under /fichiers/.
 """
 import http.server
 import os
@@ -15,6 +16,7 @@ import subprocess
 import sys
 import threading
 import time
+import urllib.parse
 import zlib
 
 folder = sys.argv[1]
@@ -61,6 +63,66 @@ make_cert("bon", "ca", "localhost")
 make_cert("mauvais_nom", "ca", "ailleurs.example")
 make_cert("expire", "ca", "localhost", "20200101000000Z", "20200102000000Z")
 make_cert("inconnu", "autre_ca", "localhost")
+os.makedirs(os.path.join(folder, "fichiers"), exist_ok=True)
+
+
+# The player check service ("/ws/12/controle/<type>.php"). A POST must be
+# signed; its answer depends on the licence number (seven digits of the
+# FFT licence): the player's record as text for TYPE=xml, the federation's
+# page or a redirect for TYPE=html. A GET (the address the browser would
+# open) answers the query's values, decoded, one "key=hex" a line.
+def check_player(number):
+    return ("<sexe>H</sexe><nom>MARTIN</nom><prenom>Jean</prenom><licence>%s</licence>"
+            "<classement>15/4</classement><meilleur>15/3</meilleur><naissance>1990</naissance>"
+            "<ligue>Lyonnais</ligue><numclub>50690001</numclub><club>TC Lyon</club>"
+            "<nationalite>N</nationalite>" % licence_of(number))
+
+
+def licence_of(number):
+    return "%07d%s" % (number, "ABCDEFGHJKLMNPRSTUVWXYZ"[(number - 1) % 23])
+
+
+def check_xml(number):
+    head = "<?xml version='1.0' encoding='ISO-8859-1'?>\n<reponse>"
+    if number in (1, 7):
+        player = check_player(number)
+        if number == 7:
+            player = player.replace("MARTIN", "MARTINEZ")
+        return head + "<joueur err='0'>" + player + "</joueur></reponse>"
+    if number == 2:
+        return head + "<joueur err='3'></joueur></reponse>"
+    if number == 3:
+        return head + "<erreur>inconnu</erreur></reponse>"
+    if number == 4:
+        return head + "<joueur>" + check_player(number) + "</joueur></reponse>"
+    if number == 5:
+        return head + "<joueur err='0'>" + check_player(number).split("<nationalite>")[0] + \
+            "</joueur></reponse>"
+    if number == 6:
+        w = "W" * 3000
+        return head + "<joueur err='0'><sexe>H</sexe><nom>%s</nom><prenom>%s</prenom>" \
+            "<licence>%s</licence><classement>%s</classement><m/><naissance>%s</naissance>" \
+            "<l/><n/><club>%s</club><nationalite>%s</nationalite></joueur></reponse>" % (
+                w, w, licence_of(number), w, w, w, w)
+    return head + "</reponse>"
+
+
+def check_html(number, port, body):
+    redirects = {11: "https://localhost:%d/fiche/%s" % (port, licence_of(11)),
+                 12: "file:///etc/passwd",
+                 13: "javascript:alert(1)",
+                 14: "https://ailleurs.example/fiche",
+                 15: "http://localhost:%d/fiche" % port}
+    if number in redirects:
+        return "Location: " + redirects[number] + "\r\n"
+    return "<html><body><h1>Fiche FFT</h1><pre>%s</pre></body></html>" % body
+
+
+def signed(headers, body):
+    char, age = headers.get("Accept-Char"), headers.get("Accept-Age")
+    if char is None or age is None:
+        return False
+    return int(char, 16) == zlib.crc32(body + b" " + age.encode()) & 0xFFFFFFFF
 
 
 # The ranking service. The address's first folder picks how it answers
@@ -138,6 +200,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
         lines.append("body=" + body.decode("latin-1"))
         return ("\n".join(lines)).encode("latin-1")
 
+    def check_service(self, body):
+        if self.command == "GET":
+            query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query,
+                                          keep_blank_values=True, encoding="latin-1")
+            lines = ["%s=%s" % (k, v[0].encode("latin-1").hex()) for k, v in sorted(query.items())]
+            self.answer(200, "\n".join(lines).encode())
+            return
+        if not signed(self.headers, body):
+            self.answer(403, b"signature")
+            return
+        form = urllib.parse.parse_qs(body.decode("latin-1"), keep_blank_values=True,
+                                     encoding="latin-1")
+        licence = form.get("LICENCE", [""])[0]
+        number = int(licence[:7]) if licence[:7].isdigit() else 0
+        kind = form.get("TYPE", [""])[0]
+        if number == 16:
+            self.answer(500, b"panne")
+        elif kind == "xml":
+            self.answer(200, check_xml(number).encode("latin-1"))
+        else:
+            self.answer(200, check_html(number, self.server.server_address[1],
+                                        body.decode("latin-1")).encode("latin-1"))
+
     def do_GET(self):
         self.route(b"")
 
@@ -202,12 +287,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
             pattern = bytes(range(256))
             data = (pattern * (n // 256 + 1))[:n]
             self.answer(200, data)
+        elif path.startswith("/ws/12/controle/"):
+            self.check_service(body)
         elif path == "/vide":
             self.answer(200, b"")
         elif path == "/erreur":
             self.answer(500, b"panne")
         elif path == "/renvoi":
-            self.answer(302, b"", [("Location", "/echo")])
+            target = self.path.split("vers=")[1] if "vers=" in self.path else "/echo"
+            self.answer(302, b"", [("Location", target)])
+        elif path.startswith("/fichiers/"):
+            name = path[len("/fichiers/"):]
+            full = os.path.join(folder, "fichiers", name)
+            if "/" in name or name.startswith(".") or not os.path.isfile(full):
+                self.answer(404, b"absent")
+            else:
+                with open(full, "rb") as f:
+                    self.answer(200, f.read())
+        elif path == "/coupe":
+            # Half an answer, then the connection goes.
+            self.send_response(200)
+            self.send_header("Content-Length", "100000")
+            self.end_headers()
+            self.wfile.write(b"x" * 1000)
+            self.wfile.flush()
+            self.close_connection = True
+            self.connection.shutdown(2)
         elif path == "/lent":
             self.send_response(200)
             self.send_header("Content-Length", "100")

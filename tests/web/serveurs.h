@@ -53,6 +53,8 @@ public:
     Serveurs& operator=(const Serveurs&) = delete;
 
     std::string ca() const { return dossier_.path() + "/ca.pem"; }
+    // Where the files served under /fichiers/ go.
+    std::string fichiers() const { return dossier_.path() + "/fichiers"; }
     static std::string url(int port, const std::string& chemin, const char* hote = "localhost") {
         return "https://" + std::string(hote) + ":" + std::to_string(port) + chemin;
     }

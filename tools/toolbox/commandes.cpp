@@ -1,6 +1,5 @@
 #include "tools/toolbox/commandes.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -13,6 +12,7 @@
 #include <QWidget>
 
 #include "platform/codepage.h"
+#include "platform/mutexnomme.h"
 #include "print/common/outilsextension.h"
 #include "print/common/recordshote.h"
 #include "tools/toolbox/module.h"
@@ -36,29 +36,8 @@ std::string LienMail(std::string_view adresse) {
     return "mailto:" + QUrl::toPercentEncoding(QString::fromUtf8(utf8), "@").toStdString();
 }
 
-std::string CheminVerrou(std::string_view nom) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string dossier;
-    if (runtime && *runtime) {
-        dossier = runtime;
-    } else {
-        const char* tmp = std::getenv("TMPDIR");
-        dossier =
-            std::string(tmp && *tmp ? tmp : "/tmp") + "/vantrel-" + std::to_string(::getuid());
-    }
-    return dossier + "/" + std::string(nom);
-}
-
 bool IsProgrammeActif(std::string_view nom) {
-    const std::string chemin = CheminVerrou(nom);
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    struct flock l {};
-    l.l_type = F_WRLCK;
-    l.l_whence = SEEK_SET;
-    const bool pris = ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
-    ::close(fd);
-    return pris;
+    return vtr::MutexNomme::EstPris(nom);
 }
 
 bool LancerMiseAJourAuto(VtrDocument doc, FonctionsHote* hote, int demande) {

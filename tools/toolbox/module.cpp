@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filters/common/modulexml.h"
+#include "platform/codepage.h"
 #include "platform/inifile.h"
 #include "print/common/outilsextension.h"
 #include "print/common/recordshote.h"
@@ -149,6 +150,41 @@ void AfficherMessage(VtrDocument doc, FonctionsHote* hote, std::string_view text
     ref.lignes = 1;
     ref.court = 0;
     vtr::extension::EnvoyerMessage(doc, hote, texte, &ref);
+}
+
+std::vector<std::string> LireCourts(VtrDocument doc, FonctionsHote* hote) {
+    std::vector<std::string> noms;
+    if (!hote || hote->taille < offsetof(FonctionsHote, HoteGetCourt) + 8 || !hote->HoteGetCourt)
+        return noms;
+    for (int c = 0; c < 16; ++c) {
+        char nom[kTailleNomCourt] = {};
+        if (!hote->HoteGetCourt(doc, c, nom)) break;
+        nom[kTailleNomCourt - 1] = 0;
+        noms.emplace_back(nom);
+    }
+    return noms;
+}
+
+bool VerifierCourtsUniques(VtrDocument doc, FonctionsHote* hote, std::uint32_t legende) {
+    const std::vector<std::string> noms = LireCourts(doc, hote);
+    bool unique = true;
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        for (std::size_t j = i + 1; j < noms.size(); ++j)
+            if (vtr::equalsNoCase1252(noms[i], noms[j])) {
+                AfficherMessage(doc, hote, Formater(ChargerChaine(93), noms[i]), legende);
+                unique = false;
+            }
+    return unique;
+}
+
+std::string Formater(std::string_view modele, std::string_view valeur) {
+    std::string out(modele);
+    for (std::size_t i = 0; i + 1 < out.size(); ++i)
+        if (out[i] == '%' && (out[i + 1] == 's' || out[i + 1] == 'd')) {
+            out.replace(i, 2, valeur);
+            break;
+        }
+    return out;
 }
 
 namespace {

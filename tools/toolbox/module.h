@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plugin-sdk/fonctionshote.h"
 #include "plugin-sdk/records.h"
@@ -50,6 +51,16 @@ std::string ChargerChaine(std::uint32_t numero);
 // then the text with a reference that points at nothing in particular.
 void AfficherMessage(VtrDocument doc, FonctionsHote* hote, std::string_view texte,
                      std::uint32_t legende);
+
+// The court names of the tournament (at most the first 16), read through
+// the host.
+std::vector<std::string> LireCourts(VtrDocument doc, FonctionsHote* hote);
+// False when two courts share a name (case ignored); each such pair is
+// reported under the caption.
+bool VerifierCourtsUniques(VtrDocument doc, FonctionsHote* hote, std::uint32_t legende);
+
+// The model with its first "%s" (or "%d") replaced by the value.
+std::string Formater(std::string_view modele, std::string_view valeur);
 
 // "h:m" as minutes of the day; 32767 for an empty text.
 int ConvertirHeure(std::string_view texte);

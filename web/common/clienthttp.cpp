@@ -160,7 +160,7 @@ bool CClientHttp::Executer(const std::string& adresse, bool poster, const char* 
     } else {
         if (conditionnel) entetes = curl_slist_append(entetes, kDateConditionnelle);
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, m_Options.suivreRenvois ? 1L : 0L);
         curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);

@@ -20,6 +20,9 @@ struct OptionsHttp {
     long secondesLenteur = 30;
     long secondesTotal = 600;
     std::size_t tailleMaximale = 32u << 20;
+    // A GET follows https redirects unless this is cleared (a redirect is
+    // then a failed status).
+    bool suivreRenvois = true;
 };
 
 class CClientHttp {
