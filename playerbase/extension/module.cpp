@@ -12,7 +12,7 @@
 #include "filters/dbase/moteurdbf.h"
 #include "filters/dbase/tabledbf.h"
 #include "platform/inifile.h"
-#include "platform/namedlock.h"
+#include "platform/mutexnomme.h"
 #include "platform/paths.h"
 #include "playerbase/common/operationsbase.h"
 #include "print/common/outilsextension.h"
@@ -177,7 +177,7 @@ bool IsBaseExistante(const CContexteBase& c) {
            S_ISREG(st.st_mode) && vtr::extension::IsFichierExistant(c.cheminBase);
 }
 
-bool IsMajWebEnCours() { return isNamedLockHeld(kMutexMajWeb); }
+bool IsMajWebEnCours() { return MutexNomme::EstPris(kMutexMajWeb); }
 
 bool LancerMajClassementsWeb(CContexteBase& c, int demande) {
     auto echec = [&] {

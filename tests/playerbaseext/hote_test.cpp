@@ -9,7 +9,7 @@
 
 #include "model/joueur.h"
 #include "platform/inifile.h"
-#include "platform/namedlock.h"
+#include "platform/mutexnomme.h"
 #include "playerbase/common/basejoueurs.h"
 #include "tests/dbase/pairs.h"
 #include "tests/playerbaseext/fixture.h"
@@ -45,8 +45,8 @@ TEST_F(BaseHote, MenuItemsAndTheirStates) {
 
     // While the updater holds its lock, both are disabled.
     {
-        vtr::NamedLock verrou("MTX_VTRRANKWEB");
-        ASSERT_TRUE(verrou.acquire());
+        vtr::MutexNomme verrou("MTX_VTRRANKWEB");
+        ASSERT_TRUE(verrou.Possede());
         EXPECT_FALSE(Actif("&Ajouter dans la base..."));
         EXPECT_FALSE(Actif("&Ouvrir la base..."));
     }
@@ -245,7 +245,7 @@ TEST_F(BaseHote, UpdaterStartedAtProgramStartHoldsTheCommandsWhileItRuns) {
         EXPECT_FALSE(Actif("&Ajouter dans la base..."));
         EXPECT_FALSE(Actif("&Ouvrir la base..."));
         vtr::IniFile(args + ".fin").setString("x", "x", "x");
-        ASSERT_TRUE(Attendre([] { return !vtr::isNamedLockHeld("MTX_VTRRANKWEB"); }));
+        ASSERT_TRUE(Attendre([] { return !vtr::MutexNomme::EstPris("MTX_VTRRANKWEB"); }));
         EXPECT_TRUE(Actif("&Ajouter dans la base..."));
         EXPECT_TRUE(Actif("&Ouvrir la base..."));
         EXPECT_TRUE(Messages().empty());
