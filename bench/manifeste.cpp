@@ -27,7 +27,8 @@ std::string Manifeste() {
                     "<vtr:size>12345678</vtr:size>\r\n";
     for (int i = 0; i < kElements; ++i) {
         const bool absent = i % 4 == 3;
-        const std::string nom = absent ? "Absent" + std::to_string(i) + ".so" : kBibliotheques[i % 3];
+        const std::string nom =
+            absent ? "Absent" + std::to_string(i) + ".so" : kBibliotheques[i % 3];
         const std::string version =
             absent ? "1.0.0.0" : GetVersionFichier(std::string(VTR_BIN_DIR_BUILD "/") + nom);
         x += "<item>\r\n<title>Composant n&#176; " + std::to_string(i) +

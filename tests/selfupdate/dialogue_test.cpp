@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -124,7 +125,8 @@ TEST_F(Dialogue, AnAutomaticStartShowsItselfForUpdatesAndNoLeavesThemAlone) {
         return true;
     });
     EXPECT_EQ(Lancer(Ligne("0")), 0);
-    EXPECT_EQ(liste, (QStringList{QStringLiteral("Export XML étendu"), QStringLiteral("Aide en ligne")}));
+    EXPECT_EQ(liste,
+              (QStringList{QStringLiteral("Export XML étendu"), QStringLiteral("Aide en ligne")}));
     EXPECT_EQ(titre, QStringLiteral("Des mise à jour sont disponibles"));
     EXPECT_TRUE(questionVisible);
     EXPECT_FALSE(std::filesystem::exists(b.Fichier("installe.txt")));
@@ -164,6 +166,45 @@ TEST_F(Dialogue, WithoutAFolderOnlyTheAboutDialogShows) {
         EXPECT_EQ(Lancer(ligne), 0);
         EXPECT_EQ(titre, QStringLiteral("A propos de vtrselfupdate"));
     }
+}
+
+// A main program that never goes, as when the referee cancels its question
+// to save.
+class Tetu : public IProgrammePrincipal {
+public:
+    bool EstOuvert() override { return true; }
+    void DemanderFermeture() override { ++demandes; }
+    std::atomic<int> demandes{0};
+};
+
+TEST_F(Dialogue, AProgramThatDoesNotCloseEndsTheInstallWithAWarning) {
+    const QByteArray i = b.Installateur();
+    b.PublierMiseAJour(i, i);
+    ParametresMaj p = b.Parametres();
+    p.intervalleFermeture = std::chrono::milliseconds(400);
+    Tetu tetu;
+    CDlgMajAuto d(p, true, &tetu);
+    d.Demarrer();
+    QTRY_VERIFY_WITH_TIMEOUT(d.m_Oui->isEnabled(), 20000);
+    QTest::mouseClick(d.m_Oui, Qt::LeftButton);
+    EXPECT_FALSE(d.m_Oui->isEnabled());
+    EXPECT_FALSE(d.m_Liste->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(d.m_TexteEtat->text(),
+                              QStringLiteral("Attente de la fermeture de Vantrel ...."), 20000);
+    EXPECT_TRUE(d.m_Progression->isVisible());
+    EXPECT_EQ(d.m_Progression->value(), d.m_Progression->maximum());
+    Capturer(&d, "attente");
+    // Not while the install runs.
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(d.m_Fermer->isVisible(), 20000);
+    EXPECT_EQ(d.m_TexteErreur->text(), QStringLiteral("Vantrel n'a pas été fermé. Abandon ..."));
+    EXPECT_FALSE(d.m_TexteEtat->isVisible());
+    EXPECT_EQ(tetu.demandes, 1);
+    EXPECT_FALSE(std::filesystem::exists(b.Fichier("installe.txt")));
+    Capturer(&d, "non_ferme");
+    QTest::mouseClick(d.m_Fermer, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
 }
 
 // The real Vantrel, offscreen, in the product's folder.
@@ -242,6 +283,39 @@ TEST_F(AvecVantrel, ACheckedInstallerClosesVantrelThenRuns) {
     EXPECT_EQ(m_Vantrel.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_Vantrel.exitCode(), 0);
     EXPECT_TRUE(std::filesystem::exists(b.Fichier("installe.txt")));
+}
+
+} // namespace
+
+namespace {
+
+// The built program itself, as the tools extension starts it.
+TEST(Programme, AnAutomaticStartWithNothingToDoEndsAloneAndASecondOneAtOnce) {
+    banc::Banc b;
+    b.PublierManifeste(b.ElementsInstalles(), b.Url("/fichiers/installateur"), "1", "");
+    auto lancer = [&] {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral(VTR_SELFUPDATE),
+                {QStringLiteral("-v"), QStringLiteral("0"), QStringLiteral("-d"),
+                 QString::fromStdString(b.Produit())});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        return p.exitCode();
+    };
+    b.Parametre("webOk", "5");
+    EXPECT_EQ(lancer(), 0);
+    EXPECT_EQ(b.LireParametre("webOk"), "1");
+    b.Parametre("webOk", "5");
+    {
+        vtr::MutexNomme pris("MTX_VTRSELFUPDATE");
+        ASSERT_TRUE(pris.Possede());
+        EXPECT_EQ(lancer(), 0);
+    }
+    EXPECT_EQ(b.LireParametre("webOk"), "5");
 }
 
 } // namespace

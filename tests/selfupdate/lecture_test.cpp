@@ -26,15 +26,15 @@ const std::string kEntete = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n
 const std::string kCanal = "<channel><vtr:version>2</vtr:version><vtr:url>u</vtr:url>";
 
 TEST(Manifeste, ReadsTheInstallerAndItsItemsInOrder) {
-    const CCanalMaj c = Lire(kEntete +
-                             "<rss><channel>\r\n<vtr:version>2.1</vtr:version>\r\n"
-                             "<vtr:url>https://h/i</vtr:url><vtr:size>1234</vtr:size>\r\n"
-                             "<vtr:signature>c2ln</vtr:signature>\r\n"
-                             "<item><title>A &amp; B</title>\r\n"
-                             "<vtr:name ver=\"1.12.0.0\">VtrFilterXml32.so</vtr:name></item>\r\n"
-                             "<item>\r\n<title>Programme</title>\r\n"
-                             "<vtr:name ver=\"1.0.0.0\">Vantrel</vtr:name>\r\n</item>\r\n"
-                             "</channel></rss>\r\n");
+    const CCanalMaj c =
+        Lire(kEntete + "<rss><channel>\r\n<vtr:version>2.1</vtr:version>\r\n"
+                       "<vtr:url>https://h/i</vtr:url><vtr:size>1234</vtr:size>\r\n"
+                       "<vtr:signature>c2ln</vtr:signature>\r\n"
+                       "<item><title>A &amp; B</title>\r\n"
+                       "<vtr:name ver=\"1.12.0.0\">VtrFilterXml32.so</vtr:name></item>\r\n"
+                       "<item>\r\n<title>Programme</title>\r\n"
+                       "<vtr:name ver=\"1.0.0.0\">Vantrel</vtr:name>\r\n</item>\r\n"
+                       "</channel></rss>\r\n");
     EXPECT_EQ(c.m_Version, "2.1");
     EXPECT_EQ(c.m_Url, "https://h/i");
     EXPECT_EQ(c.m_Taille, 1234);
@@ -81,18 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasManifeste{"sans_taille", kEntete + kCanal + Items(1), 1, 32767},
         // After the last item stray text stands before the closing tags; the
         // list still ends there, whatever the previous tag's attributes.
-        CasManifeste{"texte_apres", kEntete + kCanal + "<vtr:size>7</vtr:size>" + Items(2) +
-                                        "texte perdu <b>gras</b></channel>",
+        CasManifeste{"texte_apres",
+                     kEntete + kCanal + "<vtr:size>7</vtr:size>" + Items(2) +
+                         "texte perdu <b>gras</b></channel>",
                      2, 7},
         CasManifeste{"sans_fin", kEntete + kCanal + "<vtr:size>7</vtr:size>" + Items(3, ""), 3, 7},
         CasManifeste{"tres_nombreux", kEntete + kCanal + "<vtr:size>1</vtr:size>" + Items(20000),
                      20000, 1},
-        CasManifeste{"ligne_unique", kEntete + kCanal + "<vtr:size>5</vtr:size>" + [] {
-                         std::string s = Items(50);
-                         std::erase(s, '\n');
-                         std::erase(s, '\r');
-                         return s;
-                     }(),
+        CasManifeste{"ligne_unique",
+                     kEntete + kCanal + "<vtr:size>5</vtr:size>" +
+                         [] {
+                             std::string s = Items(50);
+                             std::erase(s, '\n');
+                             std::erase(s, '\r');
+                             return s;
+                         }(),
                      50, 5},
         CasManifeste{"titre_trop_long",
                      kEntete + kCanal + "<vtr:size>5</vtr:size><item><title>" +

@@ -113,28 +113,81 @@ TEST_F(MiseAJour, EachBadAnswerGivesItsState) {
     const std::string ok = "/fichiers/manifeste.xml";
     const std::string xml = "<?xml version=\"1.0\"?>\r\n";
     auto element = [&](const std::string& nom) {
-        return QByteArray::fromStdString(xml + "<channel><vtr:size>1</vtr:size><item><title>t</title>"
-                                               "<vtr:name ver=\"1\">" + nom + "</vtr:name></item>");
+        return QByteArray::fromStdString(xml +
+                                         "<channel><vtr:size>1</vtr:size><item><title>t</title>"
+                                         "<vtr:name ver=\"1\">" +
+                                         nom + "</vtr:name></item>");
     };
     const Cas cas[] = {
         {"sans_serveur", "https://localhost:1", ok, {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
-        {"certificat_expire", Serveurs::url(b.m_Serveurs.expire, ""), ok, {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
-        {"autre_nom", Serveurs::url(b.m_Serveurs.mauvaisNom, ""), ok, {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
-        {"ca_inconnue", Serveurs::url(b.m_Serveurs.inconnu, ""), ok, {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
-        {"pas_https", "http://localhost:" + std::to_string(b.m_Serveurs.bon), ok, {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
-        {"renvoi_apres_post", b.Url(""), "/renvoi?vers=/fichiers/manifeste.xml", {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
+        {"certificat_expire",
+         Serveurs::url(b.m_Serveurs.expire, ""),
+         ok,
+         {},
+         MAJ_SERVEUR_INACCESSIBLE,
+         "0"},
+        {"autre_nom",
+         Serveurs::url(b.m_Serveurs.mauvaisNom, ""),
+         ok,
+         {},
+         MAJ_SERVEUR_INACCESSIBLE,
+         "0"},
+        {"ca_inconnue",
+         Serveurs::url(b.m_Serveurs.inconnu, ""),
+         ok,
+         {},
+         MAJ_SERVEUR_INACCESSIBLE,
+         "0"},
+        {"pas_https",
+         "http://localhost:" + std::to_string(b.m_Serveurs.bon),
+         ok,
+         {},
+         MAJ_SERVEUR_INACCESSIBLE,
+         "0"},
+        {"renvoi_apres_post",
+         b.Url(""),
+         "/renvoi?vers=/fichiers/manifeste.xml",
+         {},
+         MAJ_SERVEUR_INACCESSIBLE,
+         "0"},
         {"erreur_500", b.Url(""), "/erreur", {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
         {"coupe", b.Url(""), "/coupe", {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
         {"absent", b.Url(""), "/fichiers/rien.xml", {}, MAJ_SERVEUR_INACCESSIBLE, "0"},
-        {"sans_prologue", b.Url(""), ok, "<channel><item><title>t</title></item>", MAJ_DESCRIPTION_INACCESSIBLE, "1"},
+        {"sans_prologue", b.Url(""), ok, "<channel><item><title>t</title></item>",
+         MAJ_DESCRIPTION_INACCESSIBLE, "1"},
         {"vide", b.Url(""), "/vide", {}, MAJ_DESCRIPTION_INACCESSIBLE, "1"},
-        {"enorme", b.Url(""), ok, QByteArray::fromStdString(xml) + QByteArray(9 << 20, ' '), MAJ_DESCRIPTION_INACCESSIBLE, "1"},
-        {"sans_canal", b.Url(""), ok, QByteArray::fromStdString(xml + "<item><title>t</title></item>"), MAJ_A_JOUR, "1"},
-        {"sans_elements", b.Url(""), ok, QByteArray::fromStdString(xml + "<channel></channel>"), MAJ_A_JOUR, "1"},
+        {"enorme", b.Url(""), ok, QByteArray::fromStdString(xml) + QByteArray(9 << 20, ' '),
+         MAJ_DESCRIPTION_INACCESSIBLE, "1"},
+        {"sans_canal", b.Url(""), ok,
+         QByteArray::fromStdString(xml + "<item><title>t</title></item>"), MAJ_A_JOUR, "1"},
+        {"sans_elements", b.Url(""), ok, QByteArray::fromStdString(xml + "<channel></channel>"),
+         MAJ_A_JOUR, "1"},
         {"parent", b.Url(""), ok, element("../../etc/passwd"), MAJ_DESCRIPTION_INACCESSIBLE, "1"},
         {"sous_dossier", b.Url(""), ok, element("lib/VtrX.so"), MAJ_DESCRIPTION_INACCESSIBLE, "1"},
         {"absolu", b.Url(""), ok, element("/etc/passwd"), MAJ_DESCRIPTION_INACCESSIBLE, "1"},
-        {"nul", b.Url(""), ok, QByteArray::fromStdString(xml) + QByteArray("<chan\0nel>", 10), MAJ_A_JOUR, "1"},
+        {"ligne_longue", b.Url(""), ok,
+         [&] {
+             // Everything on one line of several kilobytes, all current.
+             std::string x = xml + "<channel><vtr:version>2</vtr:version><vtr:url>u</vtr:url>";
+             for (int i = 0; i < 40; ++i)
+                 for (const auto& e : b.ElementsInstalles())
+                     x += "<item><title>" + std::string(300, 'T') + "</title><vtr:name ver=\"" +
+                          e.version + "\">" + e.nom + "</vtr:name></item>";
+             return QByteArray::fromStdString(x);
+         }(),
+         MAJ_A_JOUR, "1"},
+        {"elements_sans_fin", b.Url(""), ok,
+         [&] {
+             std::string x = xml + "<channel><vtr:version>2</vtr:version><vtr:url>u</vtr:url>";
+             const auto e = b.ElementsInstalles()[0];
+             while (x.size() < (7u << 20))
+                 x += "<item><title>t</title><vtr:name ver=\"" + e.version + "\">" + e.nom +
+                      "</vtr:name></item>\r\n";
+             return QByteArray::fromStdString(x);
+         }(),
+         MAJ_A_JOUR, "1"},
+        {"nul", b.Url(""), ok, QByteArray::fromStdString(xml) + QByteArray("<chan\0nel>", 10),
+         MAJ_A_JOUR, "1"},
     };
     for (const auto& c : cas) {
         b.Parametre("url", c.url);
@@ -199,14 +252,18 @@ TEST_F(MiseAJour, AnInstallerUnlikeTheManifestIsNotFetchedOrNotRun) {
     };
     const std::string port = std::to_string(b.m_Serveurs.bon);
     const Cas cas[] = {
-        {"un_octet_de_plus_annonce", b.Url("/fichiers/installateur"), std::to_string(i.size() + 1), sig, MAJ_ERREUR_CHARGEMENT},
-        {"un_octet_de_moins_annonce", b.Url("/fichiers/installateur"), std::to_string(i.size() - 1), sig, MAJ_ERREUR_CHARGEMENT},
+        {"un_octet_de_plus_annonce", b.Url("/fichiers/installateur"), std::to_string(i.size() + 1),
+         sig, MAJ_ERREUR_CHARGEMENT},
+        {"un_octet_de_moins_annonce", b.Url("/fichiers/installateur"), std::to_string(i.size() - 1),
+         sig, MAJ_ERREUR_CHARGEMENT},
         {"sans_taille", b.Url("/fichiers/installateur"), "", sig, MAJ_ERREUR_CHARGEMENT},
-        {"taille_enorme", b.Url("/fichiers/installateur"), "99999999999", sig, MAJ_ERREUR_CHARGEMENT},
+        {"taille_enorme", b.Url("/fichiers/installateur"), "99999999999", sig,
+         MAJ_ERREUR_CHARGEMENT},
         {"taille_negative", b.Url("/fichiers/installateur"), "-5", sig, MAJ_ERREUR_CHARGEMENT},
         {"sans_signature", b.Url("/fichiers/installateur"), n, "", MAJ_ERREUR_CHARGEMENT},
         {"autre_hote", b.Url("/fichiers/installateur", "127.0.0.1"), n, sig, MAJ_ERREUR_CHARGEMENT},
-        {"pas_https", "http://localhost:" + port + "/fichiers/installateur", n, sig, MAJ_ERREUR_CHARGEMENT},
+        {"pas_https", "http://localhost:" + port + "/fichiers/installateur", n, sig,
+         MAJ_ERREUR_CHARGEMENT},
         {"fichier_local", "file:///bin/true", n, sig, MAJ_ERREUR_CHARGEMENT},
         {"renvoi", b.Url("/renvoi?vers=/fichiers/installateur"), n, sig, MAJ_SERVEUR_INACCESSIBLE},
         {"coupe", b.Url("/coupe"), n, sig, MAJ_SERVEUR_INACCESSIBLE},
@@ -226,6 +283,19 @@ TEST_F(MiseAJour, AnInstallerThatFailsIsNotReportedDone) {
     banc::Ecrire(b.Fichier("code-sortie"), "3");
     EXPECT_EQ(Installer(), MAJ_INSTALLATION_DOUTEUSE);
     EXPECT_TRUE(std::filesystem::exists(Marque()));
+
+    // One that has not ended in time may have gone wrong.
+    std::filesystem::remove(Marque());
+    std::filesystem::remove(b.Fichier("code-sortie"));
+    banc::Ecrire(b.Fichier("attente-ms"), "1500");
+    {
+        auto c = Verifier();
+        c->parametres.attenteInstallateurMs = 200;
+        InstallerMiseAJour(*c);
+        EXPECT_EQ(c->etat, MAJ_INSTALLATION_DOUTEUSE);
+        EXPECT_FALSE(std::filesystem::exists(Marque()));
+    }
+    std::filesystem::remove(b.Fichier("attente-ms"));
 
     // Signed bytes that are no program cannot start.
     std::filesystem::remove(Marque());

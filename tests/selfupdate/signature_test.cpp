@@ -7,15 +7,16 @@
 namespace {
 
 std::span<const unsigned char> Octets(const QByteArray& b) {
-    return {reinterpret_cast<const unsigned char*>(b.constData()), static_cast<std::size_t>(b.size())};
+    return {reinterpret_cast<const unsigned char*>(b.constData()),
+            static_cast<std::size_t>(b.size())};
 }
 
 TEST(Signature, OnlyTheSignedBytesWithTheRightKeyPass) {
     vtr::TempDir d("vtrsig");
     ASSERT_TRUE(banc::OpenSsl(d.path(), {"genpkey", "-algorithm", "ed25519", "-out", "k.pem"}));
     ASSERT_TRUE(banc::OpenSsl(d.path(), {"genpkey", "-algorithm", "ed25519", "-out", "x.pem"}));
-    ASSERT_TRUE(banc::OpenSsl(d.path(), {"pkey", "-in", "k.pem", "-pubout", "-outform", "DER",
-                                         "-out", "k.der"}));
+    ASSERT_TRUE(banc::OpenSsl(
+        d.path(), {"pkey", "-in", "k.pem", "-pubout", "-outform", "DER", "-out", "k.der"}));
     const QByteArray der = banc::Lire(d.path() + "/k.der");
     const auto cle = DecoderClePublique(der.toBase64().toStdString());
     ASSERT_TRUE(cle);
@@ -63,7 +64,8 @@ TEST(Signature, KeysThatAreNotEd25519PublicKeysAreRefused) {
                               "MCowBQYDK2VxAyEARSQVNLG8ZDHTifM1k87p/rxtVbBIehYW07z+VGSFxjs="})
         EXPECT_FALSE(DecoderClePublique(texte)) << texte;
     EXPECT_TRUE(DecoderClePublique(kClePubliqueEditeur));
-    EXPECT_TRUE(DecoderClePublique(" MCowBQYDK2VwAyEARSQVNLG8ZDHTifM1k87p/rxtVbBIehYW07z+VGSFxjs=\r\n"));
+    EXPECT_TRUE(
+        DecoderClePublique(" MCowBQYDK2VwAyEARSQVNLG8ZDHTifM1k87p/rxtVbBIehYW07z+VGSFxjs=\r\n"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "model/joueur.h"
 #include "platform/inifile.h"
+#include "platform/sharedlibrary.h"
+#include "plugin-sdk/pointsentree.h"
 #include "tests/toolbox/hote.h"
 
 using namespace toolboxtest;
@@ -111,6 +113,45 @@ TEST_F(Toolbox, MailOnlyToAPlausibleAddressAndPercentEncoded) {
     EXPECT_EQ(capteur.urls[0].query(), QString());
     EXPECT_EQ(capteur.urls[1].toString(QUrl::FullyEncoded).toStdString(),
               "mailto:jean.dupont@club.fr");
+}
+
+namespace {
+
+std::vector<std::pair<int, std::string>> g_Menus;
+
+std::int32_t VTR_CALL Enregistrer(const DllMenu* m) {
+    g_Menus.emplace_back(m->position, m->texte ? m->texte : "");
+    return 1;
+}
+
+} // namespace
+
+// Older hosts get the two checks, the progress and their separators only.
+TEST_F(Toolbox, OlderHostsGetFiveItems) {
+    vtr::IniFile(Ini()).setString("VtrToolbox32", "autoMaj", "0");
+    vtr::SharedLibrary bibliotheque(dossier.filePath("VtrToolbox32.so"));
+    const auto init = bibliotheque.function<PFN_InitDll>(kInitDllName);
+    ASSERT_NE(init, nullptr);
+    struct Cas {
+        std::uint16_t taille;
+        std::uint32_t version;
+        std::size_t items;
+    };
+    for (const Cas c : {Cas{kTailleFonctionsHote, 0x00090908, 5},
+                        Cas{kTailleFonctionsHote, 0x00090909, 14}, Cas{24, 0x00090910, 0}}) {
+        FonctionsHote t{};
+        t.taille = c.taille;
+        t.version = c.version;
+        t.HoteAjouterMenu = Enregistrer;
+        g_Menus.clear();
+        EXPECT_EQ(init(0, nullptr, &t), 1);
+        EXPECT_EQ(g_Menus.size(), c.items) << std::hex << c.version;
+        if (c.items == 5) {
+            EXPECT_EQ(g_Menus[2].second, "V\xE9rification web par &licence");
+            EXPECT_EQ(g_Menus[4],
+                      (std::pair<int, std::string>{MENU_TABLEAU, "Etat d'avancement ..."}));
+        }
+    }
 }
 
 #include "menus_test.moc"

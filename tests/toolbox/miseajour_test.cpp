@@ -13,6 +13,7 @@
 #include "platform/inifile.h"
 #include "platform/mutexnomme.h"
 #include "tests/toolbox/hote.h"
+#include "web/selfupdate/miseajour.h"
 
 using namespace toolboxtest;
 
@@ -58,10 +59,28 @@ protected:
 
 } // namespace
 
+namespace {
+
+// What the self-updater itself makes of those arguments.
+std::vector<std::string> Vecteur(const std::string& lignes) {
+    std::vector<std::string> v;
+    std::stringstream s(lignes);
+    for (std::string l; std::getline(s, l);)
+        v.push_back(l);
+    return v;
+}
+
+} // namespace
+
 TEST_F(MiseAJour, StartedAtLoadWithTheProductFolder) {
     Remplacant();
     Charger();
-    EXPECT_EQ(Arguments(), "-v\n0\n-d\n" + dossier.path() + "/\n");
+    const std::string arguments = Arguments();
+    EXPECT_EQ(arguments, "-v\n0\n-d\n" + dossier.path() + "/\n");
+    const auto lu = LireLigneCommande(Vecteur(arguments));
+    EXPECT_TRUE(lu.valide);
+    EXPECT_FALSE(lu.demande);
+    EXPECT_EQ(lu.dossier, dossier.path() + "/");
     EXPECT_EQ(Reglage("webOk"), "");
 
     // On the referee's request, with the flag set.

@@ -21,21 +21,29 @@ void PreparerTournoi(CDocVantrel& doc, int courts, int joueurs) {
     doc.CalculerNbJours();
 }
 
-int AjouterTableau(CDocVantrel& doc) {
-    if (doc.GetNbEpreuves() == 0) {
-        CEpreuve e(doc.GetTypes(), 3);
-        doc.AjouterEpreuve(0, e);
+int AjouterTableau(CDocVantrel& doc, int colonnes, int epreuve) {
+    while (doc.GetNbEpreuves() <= epreuve) {
+        CEpreuve e(doc.GetTypes(), static_cast<std::uint16_t>(3 + doc.GetNbEpreuves()));
+        doc.AjouterEpreuve(doc.GetNbEpreuves(), e);
     }
-    CEpreuve& e = *doc.GetEpreuve(0);
+    CEpreuve& e = *doc.GetEpreuve(epreuve);
     CTableau t(doc.GetTypes(), static_cast<std::uint16_t>(9 + e.GetNbTableaux()));
-    t.SetDimensions(4, 1);
-    t.AllouerBoites(15, CFormatMatch(doc.GetTypes(), 0));
-    for (int b = 0; b < 8; ++b)
-        t.GetBoite(7 + b)->m_Joueur =
+    const int entrees = 1 << (colonnes - 1);
+    t.SetDimensions(colonnes, 1);
+    t.AllouerBoites(2 * entrees - 1, CFormatMatch(doc.GetTypes(), 0));
+    for (int b = 0; b < entrees; ++b)
+        t.GetBoite(entrees - 1 + b)->m_Joueur =
             static_cast<std::int16_t>(b % std::max(doc.GetNbJoueurs(), 1));
     const int n = e.GetNbTableaux();
     e.AjouterTableau(n, t);
     return n;
+}
+
+void Decider(CDocVantrel& doc, int epreuve, int tableau, int n) {
+    CTableau& t = *doc.GetTableau(epreuve, tableau);
+    const int matches = (1 << (t.GetNbColonnes() - 1)) - 1;
+    for (int b = 0; b < matches; ++b)
+        t.GetBoite(b)->m_Joueur = static_cast<std::int16_t>(b < n ? 0 : -1);
 }
 
 void Planifier(CDocVantrel& doc, int tableau, int boite, const std::string& heure, int court) {

@@ -118,6 +118,27 @@ TEST(Bulle, AncreEnBasADroiteBulleAuDessusDecaleeAuBord) {
     EXPECT_TRUE(Disparue(bulle));
 }
 
+// The mirror case: an anchor at the top left edge hangs the balloon below,
+// shifted right, with its tail on the top edge.
+TEST(Bulle, AncreEnHautAGaucheBulleAuDessousDecaleeAuBord) {
+    const QRect ecran = Ecran();
+    const QPoint ancre(ecran.left() + 10, ecran.top() + 3);
+    QPointer<CInfoBulle> bulle = CInfoBulle::Afficher(QStringLiteral("Titre"),
+                                                      QStringLiteral("Un texte assez long pour la bulle"), ancre);
+    ASSERT_TRUE(bulle);
+    const GeometrieBulle& g = bulle->Geometrie();
+    EXPECT_FALSE(g.queueEnBas);
+    EXPECT_EQ(g.fenetre.left(), ecran.left());
+    EXPECT_EQ(bulle->geometry().topLeft() + g.pointe, ancre);
+    EXPECT_GT(g.corps.top(), g.pointe.y());
+    EXPECT_TRUE(bulle->mask().contains(g.pointe));
+    const QImage image = bulle->grab().toImage();
+    image.save(DossierImages() + "/bulle_haut_gauche.png");
+    EXPECT_TRUE(Proche(image.pixelColor(g.pointe), QToolTip::palette().color(QPalette::ToolTipText), 60));
+    bulle->Fermer();
+    EXPECT_TRUE(Disparue(bulle));
+}
+
 // The tail follows an anchor window when it moves.
 TEST(Bulle, SuitSaFenetreDAncre) {
     QWidget fenetre;
@@ -328,4 +349,36 @@ TEST(Bulle, TexteReplieSansCoupureAuxGrandesTailles) {
         EXPECT_TRUE(Disparue(bulle));
     }
     QApplication::setFont(avant);
+}
+
+// Where the desktop fades its tooltips, the balloon fades in and out over
+// 200 ms unless its options say not to; where it does not, never.
+TEST(Bulle, Fondus) {
+    const bool general = QApplication::isEffectEnabled(Qt::UI_General);
+    const bool anime = QApplication::isEffectEnabled(Qt::UI_AnimateTooltip);
+    const bool fondu = QApplication::isEffectEnabled(Qt::UI_FadeTooltip);
+    struct Cas {
+        bool effets;
+        unsigned options;
+        bool fonduOuverture, fonduFermeture;
+    };
+    using B = CInfoBulle;
+    for (const Cas& c : {Cas{true, 0, true, true}, Cas{true, B::kSansFonduOuverture, false, true},
+                         Cas{true, B::kSansFonduFermeture, true, false}, Cas{false, 0, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.effets) + " " + std::to_string(c.options));
+        QApplication::setEffectEnabled(Qt::UI_General, true);
+        QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, c.effets);
+        QApplication::setEffectEnabled(Qt::UI_FadeTooltip, c.effets);
+        QPointer<CInfoBulle> bulle = CInfoBulle::Afficher(QStringLiteral("Titre"), QStringLiteral("Texte"),
+                                                          QPoint(300, 300), {}, c.options);
+        ASSERT_TRUE(bulle);
+        EXPECT_EQ(bulle->windowOpacity() < 0.5, c.fonduOuverture);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bulle->windowOpacity() > 0.99; }, 2000));
+        bulle->Fermer();
+        EXPECT_EQ(Disparue(bulle), !c.fonduFermeture);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Disparue(bulle); }, 2000));
+    }
+    QApplication::setEffectEnabled(Qt::UI_General, general);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, anime);
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, fondu);
 }

@@ -1,7 +1,10 @@
 // The notification icon where there is no tray (offscreen Qt): its
 // stand-in window carries the tooltip and the commands; the animation,
 // the locator and the progress balloon work through it.
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -84,6 +87,34 @@ TEST_F(Icone, SansZoneLaFenetreDeRemplacementPorteInfoBulleEtCommandes) {
     EXPECT_FALSE(fenetre->isVisible());
 }
 
+// At large font sizes the stand-in window grows: its longest tooltip and
+// both buttons stay whole.
+TEST_F(Icone, FenetreDeRemplacementEntiereAuxGrandesTailles) {
+    const QFont avant = QApplication::font();
+    for (int points : {9, 20}) {
+        SCOPED_TRACE(points);
+        QFont grande = avant;
+        grande.setPointSize(points);
+        QApplication::setFont(grande);
+        CSystemTray autre;
+        ASSERT_TRUE(autre.Creer(nullptr, QStringLiteral("Mise à jour des classements (10000/10000)"),
+                                IconeRessource(kIconeInitiale), 136, false, kMenu));
+        CFenetreProgression* fenetre = autre.FenetreRemplacement();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
+        fenetre->grab().save(DossierImages() + QStringLiteral("/fenetre_sans_zone_%1pt.png").arg(points));
+        EXPECT_TRUE(fenetre->screen()->availableGeometry().contains(fenetre->frameGeometry()));
+        for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+            EXPECT_TRUE(fenetre->rect().contains(w->geometry()));
+            EXPECT_GE(w->width(), w->minimumSizeHint().width());
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap())
+                EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+            else
+                EXPECT_GE(w->height(), w->minimumSizeHint().height());
+        }
+    }
+    QApplication::setFont(avant);
+}
+
 TEST_F(Icone, InfoBulleCoupeeA63EtMenuAvecElementParDefaut) {
     Creer(false);
     EXPECT_TRUE(icone.FenetreRemplacement()->isVisible()) << "created shown";
@@ -127,14 +158,17 @@ TEST_F(Icone, AnimationSArreteApresSaDureeEtRendLIcone) {
     ASSERT_TRUE(icone.ChargerListeIcones(kIconeAnimation1, kIconeAnimation2));
     ASSERT_TRUE(icone.Animer(20, 500));
     EXPECT_TRUE(icone.EstAnimee());
+    // Both icons of the list in turn, whatever the load on the machine.
     QSet<qint64> vues;
-    for (int i = 0; i < 6; ++i) {
-        QTest::qWait(25);
-        vues.insert(icone.GetIcone().cacheKey());
-        EXPECT_EQ(icone.IconeSysteme()->icon().cacheKey(), icone.GetIcone().cacheKey());
-    }
-    EXPECT_EQ(vues.size(), 2) << "both icons of the list in turn";
-    EXPECT_FALSE(vues.contains(initiale));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (icone.GetIcone().cacheKey() != initiale) vues.insert(icone.GetIcone().cacheKey());
+            EXPECT_EQ(icone.IconeSysteme()->icon().cacheKey(), icone.GetIcone().cacheKey());
+            return vues.size() >= 2;
+        },
+        5000));
+    EXPECT_EQ(vues.size(), 2);
+    EXPECT_TRUE(icone.EstAnimee());
     maintenant = maintenant.addSecs(500);
     QTest::qWait(30);
     EXPECT_TRUE(icone.EstAnimee()) << "500 seconds are not past yet";

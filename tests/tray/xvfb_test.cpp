@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "tests/tray/outils.h"
 #include "web/tray/bulleprogression.h"
@@ -26,15 +27,6 @@ namespace {
 constexpr char kVariableEnfant[] = "VTR_TRAY_XVFB";
 const QColor kFondPanneau(0x20, 0x20, 0x20);
 
-// A free display number: no socket nor lock file for it.
-int DisplayLibre() {
-    for (int n = 73; n < 200; ++n)
-        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            return n;
-    return -1;
-}
-
 struct Arret {
     QProcess& p;
     ~Arret() {
@@ -46,42 +38,55 @@ struct Arret {
     }
 };
 
+// trayer as a panel at the bottom right of the screen, its tray dark.
+void LancerPanneau(QProcess& panneau) {
+    panneau.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    panneau.start(QStringLiteral("trayer"),
+                  {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
+                   QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                   QStringLiteral("--width"), QStringLiteral("160"), QStringLiteral("--heighttype"),
+                   QStringLiteral("pixel"), QStringLiteral("--height"), QStringLiteral("28"),
+                   QStringLiteral("--transparent"), QStringLiteral("true"), QStringLiteral("--alpha"),
+                   QStringLiteral("0"), QStringLiteral("--tint"), QStringLiteral("0x202020")});
+}
+
+const QColor kJaune(0xD8, 0xE8, 0x3A);
+const QRect kPanneau(1024 - 160, 768 - 28, 160, 28);
+
+int JauneDansPanneau() {
+    return CompterCouleur(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), kPanneau, kJaune, 60);
+}
+
 }  // namespace
 
 TEST(BarreXvfb, IconeEtMenuApparaissentDansUneVraieZone) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
     if (xvfb.isEmpty() || trayer.isEmpty()) GTEST_SKIP() << "Xvfb or trayer missing";
-    const int n = DisplayLibre();
-    ASSERT_GE(n, 0);
-    const QString display = QStringLiteral(":%1").arg(n);
-
+    (void)trayer;
+    // The server picks a free display itself and tells its number once it
+    // is ready.
     QProcess serveur;
     Arret arretServeur{serveur};
     serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    serveur.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
     ASSERT_TRUE(serveur.waitForStarted());
+    QByteArray numero;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 10000));
+        [&] {
+            numero += serveur.readAllStandardOutput();
+            return numero.contains('\n');
+        },
+        10000));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // No session bus: Qt then embeds the icon in the X tray itself.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-    QProcess panneau;
-    Arret arretPanneau{panneau};
-    panneau.setProcessEnvironment(env);
-    panneau.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    panneau.start(trayer, {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
-                           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-                           QStringLiteral("--width"), QStringLiteral("160"), QStringLiteral("--heighttype"),
-                           QStringLiteral("pixel"), QStringLiteral("--height"), QStringLiteral("28"),
-                           QStringLiteral("--transparent"), QStringLiteral("true"), QStringLiteral("--alpha"),
-                           QStringLiteral("0"), QStringLiteral("--tint"), QStringLiteral("0x202020")});
-    ASSERT_TRUE(panneau.waitForStarted());
-
     QProcess enfant;
     env.insert(QString::fromLatin1(kVariableEnfant), DossierImages());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -101,6 +106,10 @@ TEST(EnfantXvfb, IconeMenuEtBulle) {
     const QString dossier = qEnvironmentVariable(kVariableEnfant);
     if (dossier.isEmpty()) GTEST_SKIP() << "run by BarreXvfb";
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    auto panneau = std::make_unique<QProcess>();
+    auto arret = std::make_unique<Arret>(*panneau);
+    LancerPanneau(*panneau);
+    ASSERT_TRUE(panneau->waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 15000))
         << "trayer's tray never came";
 
@@ -124,9 +133,8 @@ TEST(EnfantXvfb, IconeMenuEtBulle) {
     const QImage avecIcone = ecran->grabWindow(0).toImage();
     avecIcone.save(dossier + "/xvfb_icone.png");
     // The ball's yellow shows where the icon is, and only there.
-    const QColor jaune(0xD8, 0xE8, 0x3A);
-    EXPECT_GT(CompterCouleur(avecIcone, place, jaune, 60), 10);
-    EXPECT_EQ(CompterCouleur(avecIcone, QRect(0, 0, 1024, 700), jaune, 60), 0);
+    EXPECT_GT(CompterCouleur(avecIcone, place, kJaune, 60), 10);
+    EXPECT_EQ(CompterCouleur(avecIcone, QRect(0, 0, 1024, 700), kJaune, 60), 0);
 
     // A right click on the icon opens its menu, bold default item first.
     QWidget* fenetreIcone = nullptr;
@@ -169,4 +177,33 @@ TEST(EnfantXvfb, IconeMenuEtBulle) {
     const QPoint coin = bulle->pos() + QPoint(1, bulle->height() - 3);
     EXPECT_FALSE(Proche(avecBulle.pixelColor(coin), QToolTip::palette().color(QPalette::ToolTipBase), 10));
     bulle->Fermer();
+
+    // The tray goes: the stand-in window takes the icon's place; the tray
+    // comes back: so does the icon.
+    arret.reset();
+    panneau = std::make_unique<QProcess>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icone.FenetreRemplacement()->isVisible(); }, 10000));
+    EXPECT_FALSE(icone.DansZoneNotification());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(icone.FenetreRemplacement()));
+    ecran->grabWindow(0).save(dossier + "/xvfb_sans_zone.png");
+    arret = std::make_unique<Arret>(*panneau);
+    LancerPanneau(*panneau);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icone.DansZoneNotification() && !icone.Geometrie().isEmpty(); },
+                                15000));
+    EXPECT_FALSE(icone.FenetreRemplacement()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return JauneDansPanneau() > 10; }, 5000)) << "the icon is back";
+    ecran->grabWindow(0).save(dossier + "/xvfb_retour.png");
+
+    // A hidden icon stays hidden whatever the tray does.
+    icone.MasquerIcone();
+    EXPECT_TRUE(QTest::qWaitFor([] { return JauneDansPanneau() == 0; }, 5000));
+    arret.reset();
+    panneau = std::make_unique<QProcess>();
+    arret = std::make_unique<Arret>(*panneau);
+    LancerPanneau(*panneau);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 15000));
+    QTest::qWait(CSystemTray::kIntervalleSurveillance + 500);
+    EXPECT_EQ(JauneDansPanneau(), 0);
+    EXPECT_FALSE(icone.FenetreRemplacement()->isVisible());
+    EXPECT_TRUE(icone.EstMasquee());
 }

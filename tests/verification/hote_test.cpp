@@ -93,7 +93,7 @@ protected:
         ASSERT_GT(serveurs_->bon, 0) << "the local HTTPS server did not start";
         ::setenv("VTR_PROGRAM_DIR", dossier.path().c_str(), 1);
         namespace fs = std::filesystem;
-        fs::copy_file(VTR_TYPESFR_SO, dossier.filePath("VtrTypesFr32.so"));
+        fs::copy_file(TypeSo(), dossier.filePath(fs::path(TypeSo()).filename().string()));
         fs::copy_file(VTR_TOOLBOX_SO, dossier.filePath("VtrToolbox32.so"));
         fs::copy_file(std::string(VTR_SOURCE) + "/types/vtrParam.ini",
                       dossier.filePath("vtrParam.ini"));
@@ -101,13 +101,15 @@ protected:
         hote.SetFenetre(&fenetre);
         doc = std::make_unique<CDocVantrel>();
         interface.m_Doc = doc.get();
-        ASSERT_EQ(doc->GetNomType(), "FFT");
+        ASSERT_EQ(doc->GetNomType(), NomType());
         modele = std::make_unique<CDocumentModele>(*doc, hote);
         hote.Appels().InitialiserExtensions(*modele);
         // The service of this run, once the extension has bound.
         Reglage("url", "https://localhost:" + std::to_string(serveurs_->bon));
         Reglage("autorites", serveurs_->ca());
     }
+    virtual const char* TypeSo() const { return VTR_TYPESFR_SO; }
+    virtual const char* NomType() const { return "FFT"; }
     void TearDown() override {
         modele.reset();
         doc.reset();
@@ -302,10 +304,13 @@ TEST_F(Verification, ARedirectIsFollowedOnlyToTheServicesOwnHost) {
                                          "e --->Location: " +
                                          adresse));
     }
-    // A failing service opens nothing either.
-    Joueur(16);
-    Appeler(kLicence);
-    EXPECT_EQ(ouvertures.urls.size(), 1u);
+    // A failing service opens nothing either, nor does an answer too long
+    // to be a player's page.
+    for (const int numero : {16, 17}) {
+        Joueur(numero);
+        Appeler(kLicence);
+        EXPECT_EQ(ouvertures.urls.size(), 1u) << numero;
+    }
 }
 
 TEST_F(Verification, TheNameCheckSendsItsValuesEncoded) {
@@ -368,6 +373,48 @@ TEST_F(Verification, WhenTheItemsAreEnabled) {
     EXPECT_TRUE(Actif(kLicence));
     Reglage("webOk", "1");
     EXPECT_TRUE(Actif(kCompleter));
+}
+
+namespace {
+
+class VerificationSuisse : public Verification {
+protected:
+    const char* TypeSo() const override { return VTR_TYPESCH_SO; }
+    const char* NomType() const override { return "Swiss"; }
+};
+
+} // namespace
+
+TEST_F(VerificationSuisse, OtherTypesOpenTheirOwnPageInTheBrowser) {
+    CJoueur j(doc->GetTypes(), false);
+    j.m_Nom = "M\xDCLLER";
+    j.m_Prenom = "Z\xF6"
+                 "e";
+    j.m_Flags = JOUEUR_FEMME;
+    j.m_Licence->SetTexte("123456789", 0);
+    const int i = doc->AjouterJoueur(0, j, nullptr, false, false);
+    ASSERT_GE(i, 0);
+    Selectionner(i);
+    const std::string page =
+        "https://localhost:" + std::to_string(serveurs_->bon) + "/ws/12/controle/Swiss.php";
+
+    ASSERT_TRUE(Actif(kLicence));
+    Appeler(kLicence);
+    ASSERT_EQ(ouvertures.urls.size(), 1u);
+    EXPECT_EQ(ouvertures.urls[0].toString(QUrl::FullyEncoded).toStdString(),
+              page + "?LICENCE=123.45.678.9&SEXE=F");
+    Appeler(kNom);
+    ASSERT_EQ(ouvertures.urls.size(), 2u);
+    EXPECT_EQ(ouvertures.urls[1].toString(QUrl::FullyEncoded).toStdString(),
+              page + "?NOM=M%DCLLER&PRENOM=Z&SEXE=F&TYPE=html");
+    // Completing needs the French federation's service.
+    EXPECT_FALSE(Actif(kCompleter));
+
+    // A base address that is not https opens nothing.
+    Reglage("url", "http://localhost:" + std::to_string(serveurs_->bon));
+    Appeler(kLicence);
+    Appeler(kNom);
+    EXPECT_EQ(ouvertures.urls.size(), 2u);
 }
 
 #endif

@@ -115,6 +115,8 @@ def check_html(number, port, body):
                  15: "http://localhost:%d/fiche" % port}
     if number in redirects:
         return "Location: " + redirects[number] + "\r\n"
+    if number == 17:
+        return "<html>" + "x" * (5 << 20) + "</html>"
     return "<html><body><h1>Fiche FFT</h1><pre>%s</pre></body></html>" % body
 
 

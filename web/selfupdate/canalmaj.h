@@ -19,7 +19,7 @@ public:
     std::vector<CElementMaj> m_Elements;
     std::string m_Version; // the installer's; read, not used
     std::string m_Url;
-    long m_Taille = 32767; // bytes; 32767 when the manifest gives none
+    long m_Taille = 32767;   // bytes; 32767 when the manifest gives none
     std::string m_Signature; // Ed25519 signature of the installer, base64
 };
 

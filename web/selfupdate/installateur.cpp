@@ -51,7 +51,7 @@ long TelechargerFichier(CClientHttp& client, const char* adresse, const vtr::Tem
 vtr::UniqueFd OuvrirInstallateur(const vtr::TempDir& dossier, const char* nom) {
     if (!nom) return {};
     vtr::UniqueFd fd = dossier.openFile(nom);
-    struct stat st{};
+    struct stat st {};
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
         (st.st_mode & 0077) != 0)
         return {};
@@ -61,7 +61,7 @@ vtr::UniqueFd OuvrirInstallateur(const vtr::TempDir& dossier, const char* nom) {
 VerificationInstallateur VerifierInstallateur(int fd, long tailleAttendue,
                                               const std::string& signatureBase64,
                                               const CleEd25519& cle) {
-    struct stat st{};
+    struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return VerificationInstallateur::Illisible;
     if (tailleAttendue <= 0 || st.st_size != tailleAttendue)
@@ -69,8 +69,8 @@ VerificationInstallateur VerifierInstallateur(int fd, long tailleAttendue,
     std::vector<unsigned char> contenu(static_cast<std::size_t>(st.st_size));
     std::size_t lu = 0;
     while (lu < contenu.size()) {
-        const ssize_t r = ::pread(fd, contenu.data() + lu, contenu.size() - lu,
-                                  static_cast<off_t>(lu));
+        const ssize_t r =
+            ::pread(fd, contenu.data() + lu, contenu.size() - lu, static_cast<off_t>(lu));
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) return VerificationInstallateur::Illisible;
         lu += static_cast<std::size_t>(r);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <thread>
 
@@ -103,9 +104,8 @@ LigneCommandeMaj LireLigneCommande(const std::vector<std::string>& arguments) {
 ParametresMaj ParametresMaj::Lire(const std::string& dossierProduit) {
     ParametresMaj p;
     p.dossierProduit = AvecBarre(dossierProduit);
-    p.fichierIni = ::access(p.dossierProduit.c_str(), W_OK) == 0
-                       ? p.dossierProduit + "vantrel.ini"
-                       : vtr::settingsFile();
+    p.fichierIni = ::access(p.dossierProduit.c_str(), W_OK) == 0 ? p.dossierProduit + "vantrel.ini"
+                                                                 : vtr::settingsFile();
     const vtr::IniFile ini(p.fichierIni);
     std::string base = ini.getString(kSectionMaj, "url", kAdresseBase);
     while (!base.empty() && base.back() == '/')
@@ -130,15 +130,17 @@ void RechercherMisesAJour(CContexteMaj& c) {
     options.tailleMaximale = kTailleMaxManifeste;
     CClientHttp client(kReferant, options);
     const std::string corps = "Timestamp=" + std::to_string(vtr::now());
-    const char* reponse = client.Telecharger(c.parametres.adresseService.c_str(), true,
-                                             corps.c_str());
+    const char* reponse =
+        client.Telecharger(c.parametres.adresseService.c_str(), true, corps.c_str());
     // An answer over the cap did come, but no manifest can be read from it.
-    const bool tropLongue = !reponse && client.GetDerniereErreur() == CClientHttp::kReponseTropLongue;
+    const bool tropLongue =
+        !reponse && client.GetDerniereErreur() == CClientHttp::kReponseTropLongue;
     if (!reponse && !tropLongue) return;
     Ecrire(c, "webOk", "1");
     c.etat = MAJ_DESCRIPTION_INACCESSIBLE;
     if (!c.dossierTemp.ok() || tropLongue ||
-        !EnregistrerManifeste(c.dossierTemp, reponse, static_cast<std::size_t>(client.GetLongueurCorps())))
+        !EnregistrerManifeste(c.dossierTemp, reponse,
+                              static_cast<std::size_t>(client.GetLongueurCorps())))
         return;
     const std::string chemin = c.dossierTemp.filePath(kNomManifeste);
     {
@@ -146,8 +148,9 @@ void RechercherMisesAJour(CContexteMaj& c) {
         if (lecteur.IsValide()) {
             CCanalMaj canal;
             LireManifeste(lecteur, canal);
-            const bool nomsAdmis = std::all_of(canal.m_Elements.begin(), canal.m_Elements.end(),
-                                               [](const CElementMaj& e) { return NomAdmis(e.m_Nom); });
+            const bool nomsAdmis =
+                std::all_of(canal.m_Elements.begin(), canal.m_Elements.end(),
+                            [](const CElementMaj& e) { return NomAdmis(e.m_Nom); });
             if (nomsAdmis) {
                 std::vector<std::string> titres;
                 for (auto& e : canal.m_Elements) {
@@ -205,7 +208,8 @@ void InstallerMiseAJour(CContexteMaj& c) {
     IAffichageMaj* vue = c.vue;
     const long lu = TelechargerFichier(client, canal.m_Url.c_str(), c.dossierTemp, kNomInstallateur,
                                        [vue](long total) {
-                                           if (vue) vue->SetProgression(static_cast<int>(total / 100));
+                                           if (vue)
+                                               vue->SetProgression(static_cast<int>(total / 100));
                                        });
     const std::string chemin = c.dossierTemp.filePath(kNomInstallateur);
     if (lu < 0) {
@@ -230,13 +234,17 @@ void InstallerMiseAJour(CContexteMaj& c) {
         return;
     }
     if (c.vue) c.vue->SetStatut(kChaineInstallation);
-    const ResultatLancement r =
-        LancerInstallateur(fd.get(), c.parametres.dossierProduit, c.parametres.attenteInstallateurMs);
+    const ResultatLancement r = LancerInstallateur(fd.get(), c.parametres.dossierProduit,
+                                                   c.parametres.attenteInstallateurMs);
     switch (r.issue) {
     case ResultatLancement::Termine:
         c.etat = r.code == 0 ? MAJ_EFFECTUEE : MAJ_INSTALLATION_DOUTEUSE;
         break;
-    case ResultatLancement::DelaiDepasse: c.etat = MAJ_INSTALLATION_DOUTEUSE; break;
-    case ResultatLancement::NonLance: c.etat = MAJ_ERREUR_CHARGEMENT; break;
+    case ResultatLancement::DelaiDepasse:
+        c.etat = MAJ_INSTALLATION_DOUTEUSE;
+        break;
+    case ResultatLancement::NonLance:
+        c.etat = MAJ_ERREUR_CHARGEMENT;
+        break;
     }
 }

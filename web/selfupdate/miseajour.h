@@ -15,7 +15,7 @@
 
 // States of an update, in the order of their messages.
 enum EtatMaj : short {
-    MAJ_EFFECTUEE = 1,                // or: updates available, before "Oui"
+    MAJ_EFFECTUEE = 1, // or: updates available, before "Oui"
     MAJ_A_JOUR = 2,
     MAJ_ERREUR_CHARGEMENT = 3,
     MAJ_SERVEUR_INACCESSIBLE = 4,

@@ -14,8 +14,8 @@ std::optional<std::vector<unsigned char>> DecoderBase64(std::string_view texte) 
     while (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t' ||
                               texte.front() == '\r' || texte.front() == '\n'))
         texte.remove_prefix(1);
-    while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t' ||
-                              texte.back() == '\r' || texte.back() == '\n'))
+    while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t' || texte.back() == '\r' ||
+                              texte.back() == '\n'))
         texte.remove_suffix(1);
     if (texte.empty() || texte.size() % 4 != 0 || texte.size() > 4096) return std::nullopt;
     const bool alphabet = std::all_of(texte.begin(), texte.end(), [](char c) {
@@ -27,8 +27,9 @@ std::optional<std::vector<unsigned char>> DecoderBase64(std::string_view texte) 
     if (texte.substr(0, texte.size() - remplissage).find('=') != std::string_view::npos)
         return std::nullopt;
     std::vector<unsigned char> octets(texte.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(octets.data(), reinterpret_cast<const unsigned char*>(texte.data()),
-                                  static_cast<int>(texte.size()));
+    const int n =
+        EVP_DecodeBlock(octets.data(), reinterpret_cast<const unsigned char*>(texte.data()),
+                        static_cast<int>(texte.size()));
     if (n < 0 || static_cast<std::size_t>(n) < remplissage) return std::nullopt;
     octets.resize(static_cast<std::size_t>(n) - remplissage);
     return octets;

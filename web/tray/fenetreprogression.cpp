@@ -11,7 +11,8 @@
 namespace {
 constexpr int kCoteIcone = 32;
 constexpr int kMargeBureau = 8;
-constexpr int kLargeurTexte = 300;
+// Room for a tooltip's usual length on one line, at any font size.
+constexpr int kCaracteresParLigne = 44;
 }  // namespace
 
 CFenetreProgression::CFenetreProgression(const QList<ElementMenu>& commandes, QWidget* parent)
@@ -19,11 +20,12 @@ CFenetreProgression::CFenetreProgression(const QList<ElementMenu>& commandes, QW
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setWindowTitle(QStringLiteral("Vantrel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_icone = new QLabel(this);
     m_icone->setFixedSize(kCoteIcone, kCoteIcone);
     m_texte = new QLabel(this);
     m_texte->setWordWrap(true);
-    m_texte->setMinimumWidth(kLargeurTexte);
+    m_texte->setMinimumWidth(m_texte->fontMetrics().averageCharWidth() * kCaracteresParLigne);
     m_texte->setTextFormat(Qt::PlainText);
 
     auto* haut = new QHBoxLayout;

@@ -78,6 +78,7 @@ CInfoBulle::CInfoBulle(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                           Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -211,6 +212,8 @@ void CInfoBulle::Positionner() {
         p.setPen(QPen(Qt::color1, 1));
         p.setBrush(Qt::color1);
         p.drawPath(Forme(g, 0));
+        // Line ends may leave out their last pixel; the tip is the anchor.
+        p.drawPoint(g.pointe);
         p.end();
         setMask(forme);
     }
@@ -251,6 +254,7 @@ void CInfoBulle::paintEvent(QPaintEvent*) {
     }
     p.setPen(QPen(m_encre, 1));
     p.drawPath(bord);
+    p.drawPoint(m_geometrie.pointe);
 
     const QRect& c = m_geometrie.client;
     if (!m_tailleIcone.isEmpty()) {

@@ -16,8 +16,8 @@ namespace {
 
 // A value of the program's own version block.
 QString ValeurVersion(const char* cle) {
-    const vtr::VersionNoteRead lu = vtr::readVersionNote(
-        vtr::modulePath(reinterpret_cast<const void*>(&ValeurVersion)));
+    const vtr::VersionNoteRead lu =
+        vtr::readVersionNote(vtr::modulePath(reinterpret_cast<const void*>(&ValeurVersion)));
     const std::string* v = lu.ok() ? lu.note.value(cle) : nullptr;
     return v ? QString::fromLatin1(v->c_str()) : QString();
 }
@@ -44,8 +44,8 @@ CDlgAProposUtilitaire::CDlgAProposUtilitaire(const QString& nomProgramme,
     auto* avertissement = new QLabel(QStringLiteral("Avertissement:"));
     avertissement->setObjectName(QStringLiteral("1015"));
     avertissement->setFont(Points(font(), 8, true));
-    auto* message = new QLabel(
-        QStringLiteral("Cette application ne peut-être lancée qu'à partir de Vantrel"));
+    auto* message =
+        new QLabel(QStringLiteral("Cette application ne peut-être lancée qu'à partir de Vantrel"));
     message->setWordWrap(true);
     m_Lien = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%1</a>")
                             .arg(adresseSite.toHtmlEscaped()));
@@ -58,7 +58,8 @@ CDlgAProposUtilitaire::CDlgAProposUtilitaire(const QString& nomProgramme,
     auto* textes = new QVBoxLayout;
     textes->addWidget(nom);
     // The comments and the legal notice, when the block holds them.
-    for (const auto& [cle, id] : {std::pair{"Comments", "1095"}, std::pair{"LegalCopyright", "1094"}}) {
+    for (const auto& [cle, id] :
+         {std::pair{"Comments", "1095"}, std::pair{"LegalCopyright", "1094"}}) {
         const QString texte = ValeurVersion(cle);
         if (texte.isEmpty()) continue;
         auto* l = new QLabel(texte);

@@ -71,10 +71,10 @@ CDlgMajAuto::CDlgMajAuto(ParametresMaj parametres, bool demande, IProgrammePrinc
     m_Progression = new QProgressBar;
     m_Progression->setTextVisible(false);
     m_Progression->hide();
-    m_AutoMaj = new QCheckBox(
-        QStringLiteral("Rechercher les mises à jour au démarrage de Vantrel"));
-    m_AutoMaj->setChecked(vtr::IniFile(m_Contexte.parametres.fichierIni)
-                              .getInt(kSectionMaj, "autoMaj", 1) != 0);
+    m_AutoMaj =
+        new QCheckBox(QStringLiteral("Rechercher les mises à jour au démarrage de Vantrel"));
+    m_AutoMaj->setChecked(
+        vtr::IniFile(m_Contexte.parametres.fichierIni).getInt(kSectionMaj, "autoMaj", 1) != 0);
     connect(m_AutoMaj, &QCheckBox::toggled, this, [this](bool coche) {
         vtr::IniFile(m_Contexte.parametres.fichierIni)
             .setString(kSectionMaj, "autoMaj", coche ? "1" : "0");
@@ -169,6 +169,7 @@ void CDlgMajAuto::OnOui() {
     m_Question->hide();
     m_Liste->hide();
     m_Progression->show();
+    QTimer::singleShot(0, this, [this] { adjustSize(); });
     Lancer(&InstallerMiseAJour, &CDlgMajAuto::FinInstallation);
 }
 
@@ -186,11 +187,13 @@ void CDlgMajAuto::AfficherEtatMaj() {
         QStyle::StandardPixmap icone;
         bool erreur;
     };
-    static constexpr Ligne kEtats[] = {
-        {104, QStyle::SP_MessageBoxInformation, false}, {106, QStyle::SP_MessageBoxInformation, false},
-        {107, QStyle::SP_MessageBoxCritical, true},     {109, QStyle::SP_MessageBoxCritical, true},
-        {103, QStyle::SP_MessageBoxWarning, true},      {108, QStyle::SP_MessageBoxWarning, true},
-        {105, QStyle::SP_MessageBoxCritical, true}};
+    static constexpr Ligne kEtats[] = {{104, QStyle::SP_MessageBoxInformation, false},
+                                       {106, QStyle::SP_MessageBoxInformation, false},
+                                       {107, QStyle::SP_MessageBoxCritical, true},
+                                       {109, QStyle::SP_MessageBoxCritical, true},
+                                       {103, QStyle::SP_MessageBoxWarning, true},
+                                       {108, QStyle::SP_MessageBoxWarning, true},
+                                       {105, QStyle::SP_MessageBoxCritical, true}};
     const int etat = m_Contexte.etat;
     if (etat < 1 || etat > 7) return;
     const Ligne& l = kEtats[etat - 1];
@@ -233,7 +236,8 @@ void CDlgMajAuto::SetPlageProgression(int maximum) {
 
 void CDlgMajAuto::SetProgression(int position) {
     QMetaObject::invokeMethod(
-        this, [this, position] { m_Progression->setValue(std::min(position, m_Progression->maximum())); },
+        this,
+        [this, position] { m_Progression->setValue(std::min(position, m_Progression->maximum())); },
         Qt::QueuedConnection);
 }
 
