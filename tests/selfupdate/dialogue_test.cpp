@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/mutexnomme.h"
+#include "platform/paths.h"
 #include "tests/selfupdate/banc.h"
 #include "tests/selfupdate/personne.h"
 #include "ui/app/instance.h"
@@ -154,17 +155,22 @@ TEST_F(Dialogue, TheCheckBoxWritesAutoMajAndF1OpensTheHelpPage) {
 
 TEST_F(Dialogue, WithoutAFolderOnlyTheAboutDialogShows) {
     for (const auto& ligne : std::vector<std::vector<std::string>>{{"-v", "1"}, {}}) {
+        essai::Pages pages;
         QString titre;
         essai::Personne p([&] {
             auto* d = dynamic_cast<CDlgAProposUtilitaire*>(QApplication::activeModalWidget());
             if (!d) return false;
             titre = d->windowTitle();
             Capturer(d, "a_propos");
+            // The site's address opens in the browser.
+            QTest::mouseClick(d->Lien(), Qt::LeftButton, {}, QPoint(8, d->Lien()->height() / 2));
             d->accept();
             return true;
         });
         EXPECT_EQ(Lancer(ligne), 0);
         EXPECT_EQ(titre, QStringLiteral("A propos de vtrselfupdate"));
+        EXPECT_EQ(pages.urls,
+                  (std::vector<std::string>{ParametresMaj::Lire(vtr::programDir()).site}));
     }
 }
 

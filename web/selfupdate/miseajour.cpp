@@ -200,22 +200,27 @@ void InstallerMiseAJour(CContexteMaj& c) {
         c.vue->SetPlageProgression(static_cast<int>(canal.m_Taille / 100));
         c.vue->SetStatut(kChaineTelechargement);
     }
-    OptionsHttp options = Options(c.parametres);
-    // One byte over the announced size is enough to refuse it.
-    options.tailleMaximale = static_cast<std::size_t>(canal.m_Taille) + 1;
-    options.suivreRenvois = false;
-    CClientHttp client(kReferant, options);
-    IAffichageMaj* vue = c.vue;
-    const long lu = TelechargerFichier(client, canal.m_Url.c_str(), c.dossierTemp, kNomInstallateur,
-                                       [vue](long total) {
-                                           if (vue)
-                                               vue->SetProgression(static_cast<int>(total / 100));
-                                       });
     const std::string chemin = c.dossierTemp.filePath(kNomInstallateur);
+    long lu = -1;
+    long erreur = 0;
+    {
+        // The client and its copy of the answer go before the check reads
+        // the file.
+        OptionsHttp options = Options(c.parametres);
+        // One byte over the announced size is enough to refuse it.
+        options.tailleMaximale = static_cast<std::size_t>(canal.m_Taille) + 1;
+        options.suivreRenvois = false;
+        CClientHttp client(kReferant, options);
+        IAffichageMaj* vue = c.vue;
+        lu = TelechargerFichier(client, canal.m_Url.c_str(), c.dossierTemp, kNomInstallateur,
+                                [vue](long total) {
+                                    if (vue) vue->SetProgression(static_cast<int>(total / 100));
+                                });
+        erreur = client.GetDerniereErreur();
+    }
     if (lu < 0) {
-        c.etat = client.GetDerniereErreur() == CClientHttp::kReponseTropLongue
-                     ? MAJ_ERREUR_CHARGEMENT
-                     : MAJ_SERVEUR_INACCESSIBLE;
+        c.etat = erreur == CClientHttp::kReponseTropLongue ? MAJ_ERREUR_CHARGEMENT
+                                                           : MAJ_SERVEUR_INACCESSIBLE;
         ::unlink(chemin.c_str());
         return;
     }
