@@ -98,6 +98,7 @@ bool Initialiser(CContexteBase& c) {
     }
     std::error_code ec;
     if (e == 0) {
+        GarderDroits(c.cheminBase, neuve);
         std::filesystem::rename(neuve, c.cheminBase, ec);
         if (ec) e = vtr::dbase::DBF_ECRITURE;
     }

@@ -76,17 +76,6 @@ bool BaseHote::Actif(std::string_view texte) {
 void BaseHote::Appeler(std::string_view texte) {
     const std::uint32_t c = Commande(texte);
     ASSERT_NE(c, 0u) << texte;
-    hote->Appels().AppelerMenu(*modele, c);
-}
-
-void BaseHote::AppelerAvec(std::string_view texte, std::function<void(QWidget*)> pendant) {
-    bool vu = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        ASSERT_NE(d, nullptr);
-        vu = true;
-        pendant(d);
-    });
     // A window the test left open fails it rather than hanging the run.
     QTimer garde;
     garde.setInterval(5000);
@@ -98,6 +87,17 @@ void BaseHote::AppelerAvec(std::string_view texte, std::function<void(QWidget*)>
         }
     });
     garde.start();
+    hote->Appels().AppelerMenu(*modele, c);
+}
+
+void BaseHote::AppelerAvec(std::string_view texte, std::function<void(QWidget*)> pendant) {
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        pendant(d);
+    });
     Appeler(texte);
     EXPECT_TRUE(vu) << "no window for " << texte;
 }

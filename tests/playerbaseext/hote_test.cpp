@@ -342,7 +342,11 @@ TEST_F(BaseHote, OpeningConvertsAnOlderBaseAndRefusesAForeignOne) {
     Charger();
     std::filesystem::remove(Base());
     BasePython(runtime, Base(), 17, "ADRESSE2");
-    Appeler("&Ouvrir la base...");
+    // The browser opens on the converted base; the referee closes it.
+    AppelerAvec("&Ouvrir la base...", [](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Base Générale des Joueurs"));
+        qobject_cast<QDialog*>(d)->reject();
+    });
     {
         vtr::dbase::CMoteurDbf m;
         vtr::dbase::CTableDbf t(m);
