@@ -29,7 +29,7 @@ std::int64_t Local(int annee, int mois, int jour, int heure, int minute = 0) {
     return std::mktime(&t);
 }
 
-TEST(Licence, LettreDesSeptPremiersChiffres) {
+TEST(LicenceMaj, LettreDesSeptPremiersChiffres) {
     struct Cas {
         long numero;
         char lettre;
@@ -52,7 +52,7 @@ TEST(Licence, LettreDesSeptPremiersChiffres) {
     EXPECT_TRUE(VerifierLettreLicence("12AB567M"));
 }
 
-TEST(Licence, ExpireLeJourMemeDeSonEcheance) {
+TEST(LicenceMaj, ExpireLeJourMemeDeSonEcheance) {
     vtr::FixedClock horloge(Local(2026, 6, 15, 10, 30));
     vtr::ScopedClock portee(horloge);
     struct Cas {
@@ -163,7 +163,7 @@ TEST(Commentaire, LaMarqueSAjouteOuSeRetireSansToucherAuxNotes) {
         EXPECT_EQ(CommentaireApres(c.avant, c.vide, 100), c.apres) << c.avant;
 }
 
-TEST(Demarrage, LigneDeCommandeTypeEtReglages) {
+TEST(LancementRankWeb, LigneDeCommandeTypeEtReglages) {
     struct Cas {
         std::vector<std::string> args;
         bool demande;

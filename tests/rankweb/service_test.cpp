@@ -15,6 +15,7 @@
 #include "platform/tempdir.h"
 #include "tests/dbase/pairs.h"
 #include "tests/rankweb/basetest.h"
+#include "tests/rankweb/lecture.h"
 #include "tests/web/serveurs.h"
 #include "web/common/clienthttp.h"
 #include "web/rankweb/chaines.h"
@@ -52,10 +53,7 @@ public:
 };
 
 std::string Lire(const std::string& chemin) {
-    std::ifstream in(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return essai::LireFichier(chemin);
 }
 
 bool Existe(const std::string& chemin) {
@@ -63,27 +61,8 @@ bool Existe(const std::string& chemin) {
     return ::stat(chemin.c_str(), &st) == 0;
 }
 
-// The records as python3-dbf reads them: licence -> fields by name.
-using Champs = std::map<std::string, std::string>;
-std::map<std::string, Champs> LireParPython(const std::string& chemin) {
-    std::vector<std::string> noms;
-    std::map<std::string, Champs> r;
-    for (const std::string& l : vtrtest::lirePython(chemin)) {
-        if (l.rfind("ERREUR", 0) == 0) ADD_FAILURE() << l;
-        if (l.rfind("F ", 0) == 0) noms.push_back(vtrtest::couper(l, ' ')[1]);
-        if (l.empty() || (l[0] != ' ' && l[0] != '*')) continue;
-        const auto valeurs = vtrtest::couper(l, '\x1f');
-        Champs c;
-        for (std::size_t i = 0; i < noms.size() && i + 1 < valeurs.size(); ++i) {
-            std::string v = valeurs[i + 1];
-            while (!v.empty() && v.back() == ' ')
-                v.pop_back();
-            c[noms[i]] = v;
-        }
-        r[c["LICENCE"]] = c;
-    }
-    return r;
-}
+using essai::Champs;
+using essai::LireParPython;
 
 class MajClassements : public ::testing::Test {
 protected:
@@ -98,12 +77,7 @@ protected:
     // local service answering in the given way.
     std::string Base(const std::string& type, const std::vector<Joueur>& joueurs,
                      const std::string& mode = "ok") {
-        const std::string chemin = dossier_.filePath("BD_" + type + ".DBF");
-        EXPECT_TRUE(essai::EcrireBase(chemin, joueurs));
-        vtr::IniFile ini(dossier_.filePath("vantrel.ini"));
-        ini.setString(kSectionService, "url", Serveurs::url(serveurs_->bon, "/" + mode));
-        ini.setString(kSectionService, "autorites", serveurs_->ca());
-        return chemin;
+        return essai::BaseDeService(dossier_, *serveurs_, type, joueurs, mode);
     }
 
     int Executer(const std::string& base, bool demande = true) {
@@ -121,20 +95,11 @@ protected:
         return d.statut;
     }
 
-    // The bodies the service got for the ranking type.
     std::vector<std::string> Journal(const std::string& type) {
-        OptionsHttp o;
-        o.fichierAutorites = serveurs_->ca();
-        CClientHttp client("test", o);
-        const char* r = client.Telecharger(Serveurs::url(serveurs_->bon, "/journal/" + type).c_str(), false);
-        if (!r || !*r) return {};
-        return vtrtest::lignes(r);
+        return essai::JournalService(*serveurs_, type);
     }
     static std::vector<int> Tailles(const std::vector<std::string>& journal) {
-        std::vector<int> t;
-        for (const auto& corps : journal)
-            t.push_back(corps == "LICENCE=" ? 0 : static_cast<int>(vtrtest::couper(corps, ';').size()));
-        return t;
+        return essai::Tailles(journal);
     }
 
     static Serveurs* serveurs_;
@@ -236,11 +201,15 @@ TEST_F(MajClassements, ReponsesHostilesOuEnPanne) {
         bool sauvegarde;  // the probe passed, so the backup was made
         int lotsEcrits;   // batches of 50 written before the failure
         int requetes;     // bodies the service got
+        bool premierLaisse = false; // each answer's first ranking holds a zero byte
     } cas[] = {
         {"surcharge", 2, false, 0, 1}, {"travaux", 3, false, 0, 1},  {"sansfin", 4, false, 0, 1},
         {"lettres", 4, false, 0, 1},   {"negatif", 4, false, 0, 1},  {"infini", 4, true, 0, 6},
         {"coupure", 4, true, 0, 6},    {"echec", 4, true, 1, 7},     {"zero", 0, true, 0, 3},
         {"long", 0, true, 0, 3},
+        // Zero bytes do not end the answer: all but the ranking holding one
+        // are written.
+        {"nul", 0, true, 2, 3, true},
     };
     int n = 0;
     for (const auto& c : cas) {
@@ -261,7 +230,7 @@ TEST_F(MajClassements, ReponsesHostilesOuEnPanne) {
         ASSERT_EQ(lus.size(), 60u);
         for (int i = 0; i < 60; ++i) {
             const Champs& ch = lus.at(joueurs[i].licence);
-            const bool ecrit = i < 50 * c.lotsEcrits;
+            const bool ecrit = i < 50 * c.lotsEcrits && !(i % 50 == 0 && c.premierLaisse);
             EXPECT_EQ(ch.at("CLT_SIMPLE"), ecrit ? essai::ClassementServeur(joueurs[i].licence) : "NC") << i;
             EXPECT_EQ(ch.at("TIMESTAMP"), ecrit ? "311230" : "0") << i;
             EXPECT_EQ(ch.at("COMMENT"), i == 0 ? "gaucher" : "") << i;

@@ -25,9 +25,11 @@
 namespace {
 
 constexpr char kVariableEnfant[] = "VTR_TRAY_XVFB";
-const QColor kFondPanneau(0x20, 0x20, 0x20);
 
 struct Arret {
+    explicit Arret(QProcess& processus) : p(processus) {}
+    Arret(const Arret&) = delete;
+    Arret& operator=(const Arret&) = delete;
     QProcess& p;
     ~Arret() {
         if (p.state() != QProcess::NotRunning) {

@@ -373,6 +373,16 @@ TEST_F(Verification, WhenTheItemsAreEnabled) {
     EXPECT_TRUE(Actif(kLicence));
     Reglage("webOk", "1");
     EXPECT_TRUE(Actif(kCompleter));
+
+    // Hosts before 0.9.9.8 hand no player the service could check.
+    FonctionsHote table = hote.Appels().GetModeleTable();
+    for (const auto& [version, actif] :
+         {std::pair{0x00090907u, false}, std::pair{0x00090908u, true}}) {
+        table.version = version;
+        hote.Appels().SetModeleTable(table);
+        EXPECT_EQ(Actif(kLicence), actif) << std::hex << version;
+        EXPECT_EQ(Actif(kNom), actif) << std::hex << version;
+    }
 }
 
 namespace {

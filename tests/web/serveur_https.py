@@ -246,8 +246,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(403, b"signature")
             return
         probe = body == b"LICENCE=0000001A"
-        if mode == "lent" and not probe:
-            time.sleep(0.5)
+        if mode in ("lent", "treslent") and not probe:
+            time.sleep(0.5 if mode == "lent" else 1.5)
         if mode == "echec" and not probe and count > 2:
             self.answer(500, b"panne")
             return

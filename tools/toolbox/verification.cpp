@@ -46,8 +46,8 @@ std::string Licence(const DllJoueur& j, bool longue) {
     return std::string(longue ? Texte(j.licenceLongue) : Texte(j.licence));
 }
 
-// The player selected in the player list, when it is one the service can
-// know: a host that hands the player's long fields, an individual.
+// The player selected in the player list, when the service can know it:
+// an individual, on a host of 0.9.9.8 or later.
 bool JoueurSelectionne(VtrDocument doc, FonctionsHote* hote, DllJoueur& j) {
     if (!vtr::extension::HoteAuMoins(hote, kHote0998)) return false;
     DllSelection s;

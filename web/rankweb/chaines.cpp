@@ -37,10 +37,10 @@ constexpr Entree kChaines[] = {
 
 constexpr Entree kConfirmation[] = {
     {0, "Mise \xe0 jour des classements"},
-    {1007, "Des classements de votre base de joueurs ont expir\xe9. Voulez-vous les mettre \xe0 "
-           "jour maintenant depuis le site de la f\xe9""d\xe9ration ?"},
-    {1010, "La mise \xe0 jour peut prendre plusieurs minutes ; pendant ce temps la base de "
+    {1007, "Voulez-vous les mettre \xe0 jour maintenant depuis le site de la f\xe9""d\xe9ration ? "
+           "La mise \xe0 jour peut prendre plusieurs minutes ; pendant ce temps la base de "
            "joueurs ne sera pas disponible."},
+    {1010, "Des classements de votre base de joueurs ont expir\xe9."},
     {1009, "Toujours faire une v\xe9rification automatique des classements au lancement de "
            "Vantrel"},
     {1, "&Oui"},

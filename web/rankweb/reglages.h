@@ -9,6 +9,9 @@
 
 namespace vtr::rankweb {
 
+// The named mutex of a running update; the player base extension probes it.
+inline constexpr const char* kMutexRankWeb = "MTX_VTRRANKWEB";
+
 struct LigneCommande {
     bool demandeUtilisateur = true; // "-v" 1: started on the referee's request
     std::string base;               // empty unless it ends with "DBF" in any case
