@@ -245,8 +245,14 @@ bool CopierFichier(const std::string& source, const std::string& cible, std::str
     }
     if (e == 0 && ::fsync(out) != 0) e = errno;
     if (e == 0) {
+        // The copy keeps the source's mode and write time, as a system copy
+        // does: the backup tells the date of the version it holds.
         struct stat st {};
-        if (::fstat(in, &st) == 0) ::fchmod(out, st.st_mode & 0777);
+        if (::fstat(in, &st) == 0) {
+            ::fchmod(out, st.st_mode & 0777);
+            const struct timespec t[2] = {st.st_atim, st.st_mtim};
+            ::futimens(out, t);
+        }
     }
     if (out >= 0 && ::close(out) != 0 && e == 0) e = errno;
     ::close(in);

@@ -11,7 +11,10 @@
 #include <QRadioButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <vector>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -98,8 +101,20 @@ bool LireFaitsBase(const CContexteBase& ctx, const std::string& chemin, FaitsBas
 }
 
 bool IsAnnulationPossible(const CContexteBase& ctx) {
-    const std::int64_t sauvegarde = DateEcriture(ctx.cheminSauvegarde);
-    return sauvegarde >= 0 && sauvegarde != DateEcriture(ctx.cheminBase);
+    // Write times alone are coarse (a change within the same clock tick
+    // as the backup would not show): the undo is offered when the two
+    // files differ.
+    if (DateEcriture(ctx.cheminSauvegarde) < 0) return false;
+    std::ifstream a(ctx.cheminSauvegarde, std::ios::binary), b(ctx.cheminBase, std::ios::binary);
+    if (!a || !b) return static_cast<bool>(a);
+    std::vector<char> ta(65536), tb(65536);
+    for (;;) {
+        a.read(ta.data(), static_cast<std::streamsize>(ta.size()));
+        b.read(tb.data(), static_cast<std::streamsize>(tb.size()));
+        const std::streamsize na = a.gcount(), nb = b.gcount();
+        if (na != nb || !std::equal(ta.begin(), ta.begin() + na, tb.begin())) return true;
+        if (na < static_cast<std::streamsize>(ta.size())) return false; // both ended
+    }
 }
 
 void AfficherAide(int contexte) {

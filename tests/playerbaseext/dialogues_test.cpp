@@ -170,6 +170,11 @@ TEST_F(BaseHote, UndoingTheLastAddRestoresTheBackup) {
         Menu(d, "&Base", "&Annuler");
     });
     EXPECT_EQ(Lire(Base()).size(), 0u) << "the empty base of before";
+    // Base and backup now agree: nothing left to undo.
+    AppelerAvec("&Ajouter dans la base...", [&](QWidget* d) {
+        EXPECT_FALSE(IsEnabled(d, "&Base", "&Annuler"));
+        QTest::mouseClick(Bouton(d, "Annuler"), Qt::LeftButton);
+    });
     const auto m = Messages();
     EXPECT_NE(std::find(m.begin(), m.end(),
                         "Derni\xe8res modifications annul\xe9"
