@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -274,7 +273,13 @@ DlgNavigateur::DlgNavigateur(CContexteBase& ctx, QWidget* parent)
     liste_->setMinimumSize(largeurs[0] + largeurs[1] + largeurs[2] + largeurs[3] + 12 * chiffre,
                            22 * m.height());
     liste_->installEventFilter(this);
-    liste_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // The player menu, on the line under the cursor.
+    liste_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (QTreeWidgetItem* i = liste_->itemAt(p)) liste_->setCurrentItem(i);
+        mettreAJourCommandes();
+        menuJoueur_->popup(liste_->viewport()->mapToGlobal(p));
+    });
     connect(liste_, &QTreeWidget::itemDoubleClicked, this, [this] { importer(false); });
     connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { mettreAJourCommandes(); });
 
@@ -347,14 +352,6 @@ bool DlgNavigateur::eventFilter(QObject* o, QEvent* e) {
             note_->trigger();
             return true;
         }
-    }
-    if (o == liste_ && e->type() == QEvent::ContextMenu) {
-        auto* c = static_cast<QContextMenuEvent*>(e);
-        if (QTreeWidgetItem* i = liste_->itemAt(liste_->viewport()->mapFromGlobal(c->globalPos())))
-            liste_->setCurrentItem(i);
-        mettreAJourCommandes();
-        menuJoueur_->exec(c->globalPos());
-        return true;
     }
     return QDialog::eventFilter(o, e);
 }
