@@ -125,6 +125,8 @@ TEST_F(Arrangement, MatchesThatFitNowhereAreReportedAndKeepTheirCourt) {
 TEST_F(Arrangement, AnArrangedDayMakesNoUndoStep) {
     Preparer(2);
     Reglages("90", "15");
+    // Longer than a box's court field.
+    doc->m_Courts[1].m_Nom = "Court couvert num\xE9ro deux";
     Planifier(*doc, 0, 3, "10:00", 0);
     Planifier(*doc, 0, 4, "11:00", 1);
     Planifier(*doc, 0, 5, "11:30", 0);

@@ -98,8 +98,8 @@ protected:
 // The colour at an angle (degrees counterclockwise from 3 o'clock) at
 // two thirds of the pie's radius.
 QColor Couleur(const QImage& pie, double angle) {
-    const double r = std::min(pie.width(), pie.height() - 10) / 2.0;
-    const double cx = pie.width() / 2.0, cy = 1 + r;
+    const double r = (std::min({pie.width(), pie.height() - 10, 260}) - 2) / 2.0;
+    const double cx = pie.width() / 2.0, cy = (pie.height() - 10) / 2.0;
     const double a = angle * M_PI / 180;
     const QImage i = pie.convertToFormat(QImage::Format_RGB32);
     const qreal ratio = pie.devicePixelRatio();

@@ -40,10 +40,13 @@ std::optional<int> Heure(const DllCreneau& r) {
 
 // The index of a court text among the names, -1 when it is none of them
 // (no court, a marker, a court not in the tournament).
+// A box holds at most the first 19 characters of a longer name.
 int IndexCourt(const std::vector<std::string>& noms, std::string_view court) {
     if (court.empty()) return -1;
+    constexpr std::size_t n = sizeof(DllBoite::court) - 1;
     for (std::size_t i = 0; i < noms.size(); ++i)
-        if (vtr::equalsNoCase1252(noms[i], court)) return static_cast<int>(i);
+        if (vtr::equalsNoCase1252(std::string_view(noms[i]).substr(0, n), court))
+            return static_cast<int>(i);
     return -1;
 }
 

@@ -91,9 +91,9 @@ void CCamembert::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QRect r = rect().adjusted(0, 0, 0, -10);
-    // Round, centred in the control.
-    const int d = std::min(r.width(), r.height()) - 2;
-    r = QRect(r.x() + (r.width() - d) / 2, r.y() + 1, d, d);
+    // Round, centred in the control, no larger than a glance takes in.
+    const int d = std::min({r.width(), r.height(), 260}) - 2;
+    r = QRect(r.x() + (r.width() - d) / 2, r.y() + (r.height() - d) / 2, d, d);
     p.setPen(Qt::NoPen);
     p.setBrush(kOmbre);
     p.drawEllipse(r.translated(0, 10));

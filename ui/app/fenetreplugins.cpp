@@ -39,8 +39,11 @@ bool CFenetrePlugins::AjouterMenu(int position, const std::string* texte,
 
 bool CFenetrePlugins::GetSelection(VtrDocument jeton, ValeursSelection& v) {
     CFrameTennis* f = m_Application.GetFrame();
-    const CDocVantrel* d = m_Application.Hote().Jetons().Trouver(jeton);
+    CDocVantrel* d = m_Application.Hote().Jetons().Trouver(jeton);
     if (!f || !d) return false;
+    // The day count comes with the planning cache; a tournament just opened
+    // has not built it yet.
+    d->ConstruirePlanning();
     v = ValeursSelection{};
     if (IVue* g = f->GetVue(0)) {
         if (g->GetGenre() == GenreVue::Joueurs) {
