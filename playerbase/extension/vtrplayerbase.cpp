@@ -172,15 +172,25 @@ bool IsPremierJoueur(const CContexteBase& c) {
     return c.hote && c.hote->HoteGetJoueur && c.hote->HoteGetJoueur(c.document, 0, nullptr) != 0;
 }
 
+// The host runs the menu tests while a command of the extension shows its
+// windows: they bind a copy, never the module's state that command works
+// on (its host table would be one that dies with the test's call).
+CContexteBase LierTest(VtrDocument doc, VtrFenetre* fenetre, FonctionsHote* hote) {
+    CContexteBase c = Module();
+    LireReglages(c);
+    LierHote(c, doc, fenetre, hote);
+    return c;
+}
+
 std::int32_t VTR_CALL MenuExportEnabled(VtrDocument doc, VtrFenetre* fenetre, std::int32_t,
                                         FonctionsHote* hote) {
-    CContexteBase& c = Lier(doc, fenetre, hote);
+    const CContexteBase c = LierTest(doc, fenetre, hote);
     return IsPremierJoueur(c) && IsBaseExistante(c) && !IsMajWebEnCours() ? 1 : 0;
 }
 
 std::int32_t VTR_CALL MenuImportEnabled(VtrDocument doc, VtrFenetre* fenetre, std::int32_t,
                                         FonctionsHote* hote) {
-    CContexteBase& c = Lier(doc, fenetre, hote);
+    const CContexteBase c = LierTest(doc, fenetre, hote);
     return IsBaseExistante(c) && !IsMajWebEnCours() ? 1 : 0;
 }
 

@@ -48,6 +48,23 @@ TEST_F(Navigateur, EveryWindowDrawsOverALargeBase) {
                 [](QWidget& w) { Capturer(w, "note"); }, "132");
         Pendant([&] { Commande(d, "40039")->trigger(); },
                 [](QWidget& w) { Capturer(w, "majdbf"); }, "136");
+        // The progress window of a recovery.
+        const std::string autre = m_Installation.Chemin("autre.dbf");
+        EcrireBase(autre, {{"NOUVEAU", "Yves", Licence(3000001), "30", "", "1960", 'H'}});
+        bool progression = false;
+        Pendant([&] { Commande(d, "40015")->trigger(); },
+                [&](QWidget& w) {
+                    QTimer::singleShot(0, qApp, [&] {
+                        if (QWidget* p = QApplication::activeModalWidget();
+                            p && p->objectName() == QStringLiteral("107")) {
+                            progression = true;
+                            Capturer(*p, "progression");
+                        }
+                    });
+                    ChoisirFichier(w, autre);
+                },
+                "fichier");
+        EXPECT_TRUE(progression);
         QMenu* menu = Commande(d, "40018")->associatedObjects().isEmpty()
                           ? nullptr
                           : qobject_cast<QMenu*>(Commande(d, "40018")->associatedObjects()[0]);

@@ -205,4 +205,57 @@ TEST_F(Navigateur, AWebUpdateAskedLeavesTheBrowserAndAFailedStartIsTold) {
     }
 }
 
+TEST_F(Navigateur, TheIconsDoubleClickShowsTheAboutBoxUnlessACommandRuns) {
+    EcrireBase(Base(), {{"DUPONT", "Jean", Licence(1000001), "15/1", "", "1987", 'H', 0}});
+    Demarrer(kAuto);
+    EXPECT_TRUE(Ouvrir([&](QDialog& d) {
+        auto* icone = d.findChild<QSystemTrayIcon*>();
+        ASSERT_NE(icone, nullptr);
+        ASSERT_TRUE(icone->isVisible());
+        QString titre;
+        QTimer::singleShot(0, qApp, [&] {
+            if (auto* w = QApplication::activeModalWidget(); w && w != &d) {
+                titre = w->windowTitle();
+                w->close();
+            }
+        });
+        emit icone->activated(QSystemTrayIcon::DoubleClick);
+        EXPECT_EQ(titre, QStringLiteral("A propos..."));
+        // While the referee answers a question of the browser, the icon
+        // does nothing.
+        bool apropos = false;
+        QTimer::singleShot(0, qApp, [&] {
+            emit icone->activated(QSystemTrayIcon::DoubleClick);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                apropos = apropos || (w->isVisible() && w->windowTitle() == "A propos...");
+            if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                b->button(QMessageBox::No)->click();
+        });
+        Commande(d, "40036")->trigger();
+        EXPECT_FALSE(apropos);
+    }));
+}
+
+TEST_F(Navigateur, TheBaseMenusUndoGoesBackToTheBackupAfterTheQuestion) {
+    EcrireBase(Base(), {{"DUPONT", "Jean", Licence(1000001), "15/1", "", "1987", 'H'},
+                        {"MARTIN", "Paul", Licence(1000002), "30", "", "1990", 'H'}});
+    Demarrer(kAuto);
+    Repondeur oui({QMessageBox::Yes});
+    EXPECT_TRUE(Ouvrir([&](QDialog& d) {
+        Commande(d, "40036")->trigger(); // clears the rankings, after a backup
+        EXPECT_EQ(LireBase(Base())[0].simple, "");
+        QAction* annuler = Commande(d, "40042");
+        ASSERT_TRUE(annuler->isEnabled());
+        annuler->trigger();
+        EXPECT_EQ(Commande(d, "40020")->text(), QStringLiteral("A&nnuler"));
+    }));
+    ASSERT_EQ(oui.m_Textes.size(), 2u);
+    EXPECT_TRUE(oui.m_Textes[1].startsWith(QString::fromUtf8("Voulez-vous revenir à la version du ")))
+        << oui.m_Textes[1].toStdString();
+    const std::vector<Ligne> b = LireBase(Base());
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].simple, "15/1");
+    EXPECT_EQ(b[1].simple, "30");
+}
+
 } // namespace

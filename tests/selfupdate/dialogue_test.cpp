@@ -17,8 +17,8 @@
 #include "tests/selfupdate/banc.h"
 #include "tests/selfupdate/personne.h"
 #include "ui/app/instance.h"
+#include "web/rankweb/fenetres/dlgaproposutilitaire.h"
 #include "web/selfupdate/fenetres/applicationmajauto.h"
-#include "web/selfupdate/fenetres/aproposutilitaire.h"
 #include "web/selfupdate/fenetres/bandeautitre.h"
 #include "web/selfupdate/fenetres/dlgmajauto.h"
 
@@ -158,12 +158,15 @@ TEST_F(Dialogue, WithoutAFolderOnlyTheAboutDialogShows) {
         essai::Pages pages;
         QString titre;
         essai::Personne p([&] {
-            auto* d = dynamic_cast<CDlgAProposUtilitaire*>(QApplication::activeModalWidget());
+            auto* d = dynamic_cast<vtr::rankweb::CDlgAProposUtilitaire*>(
+                QApplication::activeModalWidget());
             if (!d) return false;
             titre = d->windowTitle();
             Capturer(d, "a_propos");
             // The site's address opens in the browser.
-            QTest::mouseClick(d->Lien(), Qt::LeftButton, {}, QPoint(8, d->Lien()->height() / 2));
+            QLabel* lien = d->Controle(vtr::rankweb::CDlgAProposUtilitaire::kSite);
+            EXPECT_TRUE(lien);
+            if (lien) QTest::mouseClick(lien, Qt::LeftButton, {}, QPoint(8, lien->height() / 2));
             d->accept();
             return true;
         });

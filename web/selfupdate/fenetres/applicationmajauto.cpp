@@ -4,8 +4,8 @@
 
 #include "platform/mutexnomme.h"
 #include "platform/paths.h"
+#include "web/rankweb/fenetres/dlgaproposutilitaire.h"
 
-#include "web/selfupdate/fenetres/aproposutilitaire.h"
 #include "web/selfupdate/fenetres/dlgmajauto.h"
 #include "web/selfupdate/fenetres/programmevantrel.h"
 
@@ -18,8 +18,10 @@ int CApplicationMajAuto::InitInstance(const std::vector<std::string>& arguments)
     if (!ligne.valide) {
         // No product folder: the settings of the folder the program runs from.
         const ParametresMaj p = ParametresMaj::Lire(vtr::programDir());
-        CDlgAProposUtilitaire apropos(QStringLiteral("vtrselfupdate"),
-                                      QString::fromStdString(p.site));
+        // The ranking updater's about dialog, with this program's values.
+        vtr::rankweb::CDlgAProposUtilitaire apropos(QStringLiteral("vtrselfupdate"),
+                                                    QString::fromStdString(p.site),
+                                                    QString::fromStdString(p.pageAide));
         apropos.exec();
         return 0;
     }
