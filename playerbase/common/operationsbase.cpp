@@ -190,11 +190,17 @@ int MettreAJourBase(const std::string& base, const std::string& copieTravail,
         if (int f = nouvelle.Fermer(); code == 0) code = f;
     }
     if (code == 0) {
+        GarderDroits(base, neuve);
         fs::rename(neuve, base, ec);
         if (ec) code = vtr::dbase::DBF_ECRITURE;
     }
     if (code != 0) fs::remove(neuve, ec);
     return code;
+}
+
+void GarderDroits(const std::string& modele, const std::string& fichier) {
+    struct stat st {};
+    if (::stat(modele.c_str(), &st) == 0) ::chmod(fichier.c_str(), st.st_mode & 0777);
 }
 
 std::string FichierVoisin(const std::string& cible) {
@@ -238,6 +244,16 @@ bool CopierFichier(const std::string& source, const std::string& cible, std::str
         }
     }
     if (e == 0 && ::fsync(out) != 0) e = errno;
+    if (e == 0) {
+        // The copy keeps the source's mode and write time, as a system copy
+        // does: the backup tells the date of the version it holds.
+        struct stat st {};
+        if (::fstat(in, &st) == 0) {
+            ::fchmod(out, st.st_mode & 0777);
+            const struct timespec t[2] = {st.st_atim, st.st_mtim};
+            ::futimens(out, t);
+        }
+    }
     if (out >= 0 && ::close(out) != 0 && e == 0) e = errno;
     ::close(in);
     if (e == 0 && ::rename(voisin.c_str(), cible.c_str()) != 0) e = errno;

@@ -54,6 +54,10 @@ int MettreAJourBase(const std::string& base, const std::string& copieTravail,
 // system's text in erreur.
 bool CopierFichier(const std::string& source, const std::string& cible, std::string* erreur);
 
+// Gives the file the permission bits of another (when that one exists),
+// so that a file rebuilt beside a base and renamed over it keeps its mode.
+void GarderDroits(const std::string& modele, const std::string& fichier);
+
 // A name of the base's folder no file has: the stem of the target, a
 // random part and ".DBF". Created empty (O_EXCL) so that nobody else takes
 // it; empty on failure.

@@ -11,7 +11,10 @@
 #include <QRadioButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <vector>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -57,6 +60,16 @@ QString TexteFaits(const FaitsBase& f) {
              std::to_string(f.nbJoueurs) + "\nDate : " + f.date);
 }
 
+// The facts of a base as a framed block, one line each.
+QLabel* CadreFaits(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("faits"));
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMargin(8);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
 } // namespace
 
 QWidget* Parent(const CContexteBase& ctx) { return reinterpret_cast<QWidget*>(ctx.fenetre); }
@@ -88,8 +101,20 @@ bool LireFaitsBase(const CContexteBase& ctx, const std::string& chemin, FaitsBas
 }
 
 bool IsAnnulationPossible(const CContexteBase& ctx) {
-    const std::int64_t sauvegarde = DateEcriture(ctx.cheminSauvegarde);
-    return sauvegarde >= 0 && sauvegarde != DateEcriture(ctx.cheminBase);
+    // Write times alone are coarse (a change within the same clock tick
+    // as the backup would not show): the undo is offered when the two
+    // files differ.
+    if (DateEcriture(ctx.cheminSauvegarde) < 0) return false;
+    std::ifstream a(ctx.cheminSauvegarde, std::ios::binary), b(ctx.cheminBase, std::ios::binary);
+    if (!a || !b) return static_cast<bool>(a);
+    std::vector<char> ta(65536), tb(65536);
+    for (;;) {
+        a.read(ta.data(), static_cast<std::streamsize>(ta.size()));
+        b.read(tb.data(), static_cast<std::streamsize>(tb.size()));
+        const std::streamsize na = a.gcount(), nb = b.gcount();
+        if (na != nb || !std::equal(ta.begin(), ta.begin() + na, tb.begin())) return true;
+        if (na < static_cast<std::streamsize>(ta.size())) return false; // both ended
+    }
 }
 
 void AfficherAide(int contexte) {
@@ -131,8 +156,8 @@ DlgProprietes::DlgProprietes(const CContexteBase& ctx, QWidget* parent) : QDialo
     auto* l = new QVBoxLayout(this);
     FaitsBase f;
     LireFaitsBase(ctx, ctx.cheminBase, f);
-    auto* texte = new QLabel(TexteFaits(f), this);
-    texte->setObjectName(QStringLiteral("faits"));
+    QLabel* texte = CadreFaits(this);
+    texte->setText(TexteFaits(f));
     l->addWidget(texte);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -159,6 +184,8 @@ DlgAPropos::DlgAPropos(const CContexteBase&, QWidget* parent) : QDialog(parent) 
     texte += std::string("\n") + kSiteExtensions;
     auto* label = new QLabel(Q(texte), this);
     label->setObjectName(QStringLiteral("texte"));
+    label->setMargin(8);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     l->addWidget(label);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -191,7 +218,7 @@ DlgAjouterBase::DlgAjouterBase(CContexteBase& ctx, QWidget* parent) : QDialog(pa
                     [this] { AfficherAPropos(ctx_, this); });
     l->setMenuBar(menus);
 
-    auto* groupe = new QGroupBox(this);
+    auto* groupe = new QGroupBox(QStringLiteral("Joueurs du tournoi"), this);
     auto* g = new QVBoxLayout(groupe);
     majBase_ = new QRadioButton(Q("Mettre \xe0 jour la base avec les joueurs du tournoi"), groupe);
     reinitialiser_ =
@@ -200,8 +227,7 @@ DlgAjouterBase::DlgAjouterBase(CContexteBase& ctx, QWidget* parent) : QDialog(pa
     g->addWidget(majBase_);
     g->addWidget(reinitialiser_);
     l->addWidget(groupe);
-    faits_ = new QLabel(this);
-    faits_->setObjectName(QStringLiteral("faits"));
+    faits_ = CadreFaits(this);
     l->addWidget(faits_);
     auto* boutons = new QDialogButtonBox(this);
     boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

@@ -12,7 +12,7 @@
 #include "filters/dbase/moteurdbf.h"
 #include "filters/dbase/tabledbf.h"
 #include "platform/inifile.h"
-#include "platform/namedlock.h"
+#include "platform/mutexnomme.h"
 #include "platform/paths.h"
 #include "playerbase/common/operationsbase.h"
 #include "print/common/outilsextension.h"
@@ -165,6 +165,8 @@ std::string MessageCreation(int code) {
         return "Type de champ inconnu dans la Base G\xe9n\xe9rale des Joueurs";
     case vtr::dbase::DBF_DECIMALES:
     case BASE_STRUCTURE: return kMessageStructure;
+    case BASE_PLEINE:
+        return "La Base G\xe9n\xe9rale des Joueurs est pleine : 9999 joueurs au plus";
     default: return "Erreur d'ouverture de la Base G\xe9n\xe9rale des Joueurs";
     }
 }
@@ -175,7 +177,7 @@ bool IsBaseExistante(const CContexteBase& c) {
            S_ISREG(st.st_mode) && vtr::extension::IsFichierExistant(c.cheminBase);
 }
 
-bool IsMajWebEnCours() { return isNamedLockHeld(kMutexMajWeb); }
+bool IsMajWebEnCours() { return MutexNomme::EstPris(kMutexMajWeb); }
 
 bool LancerMajClassementsWeb(CContexteBase& c, int demande) {
     auto echec = [&] {

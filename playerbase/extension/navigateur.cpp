@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -23,6 +22,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unordered_set>
 
 #include "filters/dbase/moteurdbf.h"
@@ -274,7 +275,13 @@ DlgNavigateur::DlgNavigateur(CContexteBase& ctx, QWidget* parent)
     liste_->setMinimumSize(largeurs[0] + largeurs[1] + largeurs[2] + largeurs[3] + 12 * chiffre,
                            22 * m.height());
     liste_->installEventFilter(this);
-    liste_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // The player menu, on the line under the cursor.
+    liste_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (QTreeWidgetItem* i = liste_->itemAt(p)) liste_->setCurrentItem(i);
+        mettreAJourCommandes();
+        menuJoueur_->popup(liste_->viewport()->mapToGlobal(p));
+    });
     connect(liste_, &QTreeWidget::itemDoubleClicked, this, [this] { importer(false); });
     connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] { mettreAJourCommandes(); });
 
@@ -347,14 +354,6 @@ bool DlgNavigateur::eventFilter(QObject* o, QEvent* e) {
             note_->trigger();
             return true;
         }
-    }
-    if (o == liste_ && e->type() == QEvent::ContextMenu) {
-        auto* c = static_cast<QContextMenuEvent*>(e);
-        if (QTreeWidgetItem* i = liste_->itemAt(liste_->viewport()->mapFromGlobal(c->globalPos())))
-            liste_->setCurrentItem(i);
-        mettreAJourCommandes();
-        menuJoueur_->exec(c->globalPos());
-        return true;
     }
     return QDialog::eventFilter(o, e);
 }
@@ -498,7 +497,17 @@ std::uint32_t DlgNavigateur::numeroCourant() const {
 
 bool DlgNavigateur::sauvegarder() {
     std::string erreur;
-    if (CopierFichier(ctx_.cheminBase, ctx_.cheminSauvegarde, &erreur)) return true;
+    if (CopierFichier(ctx_.cheminBase, ctx_.cheminSauvegarde, &erreur)) {
+        // The backup keeps the base's write time, as a copy did where the
+        // base comes from: the change that follows then always gives the
+        // base another time, however coarse the clock of the file system.
+        struct stat st {};
+        if (::stat(ctx_.cheminBase.c_str(), &st) == 0) {
+            const struct timespec temps[2] = {st.st_atim, st.st_mtim};
+            ::utimensat(AT_FDCWD, ctx_.cheminSauvegarde.c_str(), temps, 0);
+        }
+        return true;
+    }
     QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(erreur.c_str()));
     return false;
 }

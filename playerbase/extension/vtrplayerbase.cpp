@@ -1,8 +1,11 @@
 // The library's entry points: binding, the tools menu's two commands, the
 // help item, and the updater's start at program start.
 #include <QApplication>
+#include <QProgressDialog>
+#include <memory>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "filters/dbase/moteurdbf.h"
 #include "filters/dbase/tabledbf.h"
@@ -81,31 +84,51 @@ std::string PreparerBase(CContexteBase& c) {
 }
 
 // Re-creates the base and fills it with the tournament's players.
-void Initialiser(CContexteBase& c) {
+bool Initialiser(CContexteBase& c) {
     const std::string neuve = FichierVoisin(c.cheminBase);
     CMoteurDbf moteur;
     int e = neuve.empty() ? vtr::dbase::DBF_OUVERTURE : 0;
     {
         CTableDbf table(moteur);
         if (e == 0) e = table.Creer(neuve, kChampsBase, true);
-        if (e != 0) {
-            c.Erreur(MessageCreation(e));
-        } else {
+        if (e == 0) {
             e = RemplirBase(table, Joueurs(c), Parametres(c));
             if (int f = table.Fermer(); e == 0) e = f;
         }
     }
     std::error_code ec;
     if (e == 0) {
+        GarderDroits(c.cheminBase, neuve);
         std::filesystem::rename(neuve, c.cheminBase, ec);
         if (ec) e = vtr::dbase::DBF_ECRITURE;
     }
     if (e != 0) {
         if (!neuve.empty()) std::filesystem::remove(neuve, ec);
         c.Erreur(MessageCreation(e));
-        return;
+        return false;
     }
     c.Information(MessageCopie(NbJoueurs(c.cheminBase)));
+    return true;
+}
+
+// The merge, with its progress window once the old base is large.
+int Fusionner(CContexteBase& c) {
+    std::unique_ptr<QProgressDialog> progression;
+    ParametresAjout p = Parametres(c);
+    p.progression = [&](int fait, int total) {
+        if (!progression) {
+            progression = std::make_unique<QProgressDialog>(Parent(c));
+            progression->setWindowTitle(QStringLiteral("Copie en cours"));
+            progression->setLabelText(QStringLiteral("Copie des joueurs vers la base\nCopie en cours"));
+            progression->setCancelButton(nullptr);
+            progression->setMinimumDuration(0);
+            progression->setWindowModality(Qt::WindowModal);
+            progression->setMaximum(total);
+        }
+        progression->setValue(fait);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    return MettreAJourBase(c.cheminBase, c.CheminCopieTravail(), Joueurs(c), p);
 }
 
 std::int32_t VTR_CALL ExporterJoueurs(VtrDocument doc, VtrFenetre* fenetre, std::int32_t,
@@ -120,17 +143,14 @@ std::int32_t VTR_CALL ExporterJoueurs(VtrDocument doc, VtrFenetre* fenetre, std:
         table.Fermer();
     }
     if (!ouverte) {
-        Initialiser(c);
-        resultat = 1;
+        resultat = Initialiser(c) ? 1 : 0;
     } else {
         switch (DemanderAjout(c)) {
         case DlgAjouterBase::ANNULER: break;
         case DlgAjouterBase::METTRE_A_JOUR:
             if (std::string m = PreparerBase(c); !m.empty()) {
                 c.Erreur(m);
-            } else if (int e = MettreAJourBase(c.cheminBase, c.CheminCopieTravail(), Joueurs(c),
-                                               Parametres(c));
-                       e != 0) {
+            } else if (int e = Fusionner(c); e != 0) {
                 c.Erreur(e == BASE_PLEINE ? MessageCreation(e)
                                           : "Erreur d'\xe9"
                                             "criture dans la Base G\xe9n\xe9rale des Joueurs");
@@ -144,8 +164,7 @@ std::int32_t VTR_CALL ExporterJoueurs(VtrDocument doc, VtrFenetre* fenetre, std:
                 c.Erreur(MessageCreation(vtr::dbase::DBF_ECRITURE));
                 break;
             }
-            Initialiser(c);
-            resultat = 1;
+            resultat = Initialiser(c) ? 1 : 0;
             break;
         }
     }
@@ -243,8 +262,13 @@ VTR_EXPORT std::int32_t VTR_CALL InitDll(VtrDocument doc, VtrFenetre* fenetre,
         Ajouter(hote, MENU_AIDE, "Extension base de joueur", MenuAide, MenuAideEnabled, 4,
                 "Aide sur l'extension base de joueur");
     if (c.Option(OPT_MAJ_AUTO)) {
+        // "Archive" is outside input: only an existing plain file is taken,
+        // else the base of this binding.
         CContexteBase automatique = c;
-        if (!c.reglages.archive.empty()) automatique.cheminBase = c.reglages.archive;
+        struct stat st {};
+        const std::string& archive = c.reglages.archive;
+        if (!archive.empty() && ::lstat(archive.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            automatique.cheminBase = archive;
         LancerMajClassementsWeb(automatique, 0);
     }
     return 1;

@@ -1,6 +1,7 @@
 // The browser as the referee uses it: criteria typed and picked, lines
 // clicked, players imported into the tournament, deleted and brought back,
 // noted, and bases merged into the player base.
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <filesystem>
@@ -250,6 +251,38 @@ TEST_F(Navigateur, ANoteIsStoredMarkedAndAnEmptiedOneLeavesNoComment) {
     const std::vector<Ligne> b = LireBase(Base());
     EXPECT_EQ(b[0].commentaire, "<!>gaucher, tr\xe8s r\xe9gulier");
     EXPECT_EQ(b[1].commentaire, "");
+}
+
+TEST_F(Navigateur, TheContextMenuIsThePlayerMenuOnTheLineUnderTheCursor) {
+    EcrireBase(Base(), Classes());
+    Demarrer(kAuto);
+    EXPECT_TRUE(Ouvrir([&](QDialog& d) {
+        QTreeWidget* l = Liste(d);
+        QTreeWidgetItem* durand = l->topLevelItem(2);
+        const QPoint p = l->visualItemRect(durand).center();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, p, l->viewport()->mapToGlobal(p));
+        QApplication::sendEvent(l->viewport(), &clic);
+        EXPECT_TRUE(durand->isSelected());
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* note = Commande(d, "40029");
+        ASSERT_TRUE(menu->actions().contains(note));
+        EXPECT_TRUE(note->isEnabled());
+        Pendant([&] { QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(note).center()); },
+                [](QWidget& n) {
+                    EXPECT_EQ(n.findChild<QLabel*>(QStringLiteral("joueur"))->text(),
+                              QStringLiteral("DURAND Marie"));
+                },
+                "132");
+        // In the menu bar, the highlighted item tells what it does in the
+        // status line.
+        auto* barre = d.findChild<QMenuBar*>();
+        barre->setActiveAction(menu->menuAction());
+        ASSERT_TRUE(menu->isVisible());
+        menu->setActiveAction(Commande(d, "40018"));
+        EXPECT_EQ(Statut(d), QString::fromUtf8("Supprimer le joueur sélectionné de la base"));
+        menu->close();
+    }));
 }
 
 TEST_F(Navigateur, AnEditRewritesTheRecordAndItsLine) {

@@ -1,6 +1,7 @@
 #include "tests/common/fuitesqt.h"
 #include "tests/playerbaseext/fixture.h"
 
+#include <QDialog>
 #include <filesystem>
 #include <cstdlib>
 
@@ -45,12 +46,17 @@ void BaseHote::Charger() {
     hote->Appels().InitialiserExtensions(*modele);
 }
 
-void BaseHote::TearDown() {
+void BaseHote::Decharger() {
     modele.reset();
     doc.reset();
     installe.reset();
     interface.reset();
     hote.reset();
+    fenetre = Fenetre();
+}
+
+void BaseHote::TearDown() {
+    Decharger();
     ::unsetenv("VTR_PROGRAM_DIR");
     ::unsetenv("XDG_RUNTIME_DIR");
 }
@@ -70,6 +76,17 @@ bool BaseHote::Actif(std::string_view texte) {
 void BaseHote::Appeler(std::string_view texte) {
     const std::uint32_t c = Commande(texte);
     ASSERT_NE(c, 0u) << texte;
+    // A window the test left open fails it rather than hanging the run.
+    QTimer garde;
+    garde.setInterval(5000);
+    QObject::connect(&garde, &QTimer::timeout, [&] {
+        while (QWidget* w = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "window left open: " << w->windowTitle().toStdString();
+            w->close();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        }
+    });
+    garde.start();
     hote->Appels().AppelerMenu(*modele, c);
 }
 

@@ -66,6 +66,8 @@ protected:
     // The program folder holds the extension and the French type; the
     // settings file too. Options may be written before loading.
     void Charger();
+    // Frees the host and the tournament; Charger() loads them again.
+    void Decharger();
     std::uint32_t Commande(std::string_view texte) const;
     bool Actif(std::string_view texte);
     void Appeler(std::string_view texte);

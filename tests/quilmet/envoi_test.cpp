@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "model/docvantrel.h"
+#include "model/joueur.h"
+#include "model/tableau.h"
 #include "print/common/recordshote.h"
 #include "tests/common/commandes.h"
 #include "tests/quilmet/fixture.h"
@@ -166,6 +168,44 @@ TEST_F(Envoi, ADiskThatFillsLeavesNothingUnderTheNameAndTheOldFileStays) {
     for (const auto& e : std::filesystem::directory_iterator(p.Sortie()))
         fichiers += e.path().filename().string().starts_with("plein") ? 1 : 0;
     EXPECT_EQ(fichiers, 1);
+}
+
+TEST_F(Envoi, AGroupsSidesAreEntriesAndATeamBringsItsMembers) {
+    CDocVantrel& d = p.Doc();
+    CJoueur equipe(d.GetTypes(), true);
+    equipe.m_Nom = "EQUIPE A";
+    equipe.m_Flags = JOUEUR_EQUIPE;
+    equipe.AjouterEquipier(0, 2, true);
+    equipe.AjouterEquipier(1, 3, true);
+    const int e = d.AjouterJoueur(d.GetNbJoueurs(), equipe, nullptr, false, false);
+    const int ep = publication::AjouterEpreuve(d);
+    publication::AjouterPoule(d, ep, POULE_SIMPLE, {e, 4, 5});
+    CTableau& t = *d.GetTableau(ep, 0);
+    int planifies = 0;
+    for (int b = 0; b < 9; ++b) {
+        if (!t.IsMatch(b)) continue;
+        t.GetBoite(b)->m_Date = CDate(2, 6, 2026);
+        t.GetBoite(b)->m_Heure.Set(static_cast<std::uint8_t>(17 + planifies++), 0);
+        t.GetBoite(b)->m_Court = 1;
+    }
+    ASSERT_EQ(planifies, 3);
+    d.InvaliderPlanning();
+
+    const std::string f = p.Sortie("poule.pqm");
+    ASSERT_EQ(Envoyer(kCibleFichier, f), kEnvoye);
+    EXPECT_EQ(Lint(f), "");
+    const auto X = [&](const std::string& x) { return Xpath(f, "string(" + x + ")"); };
+    EXPECT_EQ(X("/planning/matches/@nb"), "8");
+    EXPECT_EQ(X("count(/planning/matches/match[@iEpreuve='1']/iJoueur[@etat='entrant'])"), "6");
+    EXPECT_EQ(X("count(/planning/matches/match[@iEpreuve='1'][prochain/iBoite='-1'])"), "3");
+    const std::string eq = "/planning/joueurs/joueur[@type='equipe']";
+    EXPECT_EQ(X("count(" + eq + ")"), "1");
+    EXPECT_EQ(X(eq + "/@id"), std::to_string(e));
+    EXPECT_EQ(X(eq + "/equipiers/@nEquipier"), "2");
+    EXPECT_EQ(X(eq + "/equipiers/iEquipier[1]"), "2");
+    // Every player of the day once, the team's members among them.
+    EXPECT_EQ(X("count(/planning/joueurs/joueur)"), "9");
+    EXPECT_EQ(X("/planning/joueurs/@nb"), "9");
 }
 
 TEST(LibelleEpreuve, FederationLettersAndAgesElseSexAndCategory) {

@@ -149,4 +149,30 @@ TEST_F(HoteQuilmet, SentThroughTheDialogThenTakenBackInUndoableSteps) {
     EXPECT_EQ(Lignes().size(), lignes);
 }
 
+TEST_F(HoteQuilmet, ALinkedTournamentsMatchesCountForTheStartOnly) {
+    // Open beside ours on courts of the same names, with a match of the
+    // same event, draw and box earlier that day.
+    CDocVantrel lie;
+    PreparerTournoi(lie, 2);
+    AjouterTableau(lie);
+    Planifier(lie, 0, 3, "08:30", 1);
+    interface->m_Lie = &lie;
+    doc->InvaliderPlanning();
+    const std::string envoi = Sortie("lie.pqm");
+    SurDialogue([&](CDlgCible& d) {
+        Cocher(d.Bouton(vtr::quilmet::kCibleFichier));
+        d.Chemin()->selectAll();
+        QTest::keyClicks(d.Chemin(), QString::fromStdString(envoi));
+        QTest::mouseClick(d.Ok(), Qt::LeftButton);
+    });
+    Appeler(kEnvoyer);
+    const std::string texte = Lire(envoi);
+    EXPECT_NE(texte.find("<matches nb=\"3\" duree=\"90\" debut=\"510\" fin=\"1350\">"),
+              std::string::npos)
+        << texte.substr(0, 900);
+    EXPECT_EQ(texte.find("<heure>08:30</heure>"), std::string::npos);
+    EXPECT_FALSE(lie.IsModified());
+    interface->m_Lie = nullptr;
+}
+
 } // namespace

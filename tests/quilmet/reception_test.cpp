@@ -267,6 +267,17 @@ TEST_F(Reception, BadFilesGiveTheirOutcomeAndLeaveTheTournamentWhole) {
     }
 }
 
+TEST_F(Reception, OverlongTextsAreCutToWhatTheRecordsHold) {
+    compagnon::Fichier f = Retour();
+    f.matches[0].note = std::string(3000, 'n');
+    f.matches[0].score = "6/4 6/4" + std::string(400, ' ') + "x";
+    f.joueurs[0].commentaire = std::string(5000, 'c');
+    ASSERT_EQ(Recevoir(Compagnon(compagnon::Ecrire(f))), kRecuOk);
+    EXPECT_EQ(Texte(Boite(0, 0, 3).note), std::string(99, 'n'));
+    EXPECT_EQ(Boite(0, 0, 3).joueur, 0);
+    EXPECT_EQ(Texte(Joueur(0).commentaire), std::string(99, 'c'));
+}
+
 TEST_F(Reception, MissingFileOldHostAndTheTextMerge) {
     EXPECT_EQ(Recevoir(p.Sortie("absent.pqm")), kPasDePlanning);
     EXPECT_EQ(Echange::Lignes().back(), TexteQuilmet(kPasDePlanning));

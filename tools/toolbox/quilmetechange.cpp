@@ -433,7 +433,7 @@ int EnvoyerPlanning(ContexteQuilmet& c) {
     if (!VerifierCourtsUniques(c, kLegendeErreur)) return 0;
     const int jour = LireJour(c);
     const int courts = CompterCourts(c.doc, c.hote);
-    CListeCreneauxPlanning matches;
+    vtr::extension::CListeCreneaux matches;
     std::string date;
     int debut = kHeureAbsente;
     for (int court = -1; court < courts; ++court) {

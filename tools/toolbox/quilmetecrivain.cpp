@@ -102,7 +102,7 @@ CEcrivainPlanning::CEcrivainPlanning(const std::string& chemin, VtrDocument docu
 }
 
 void CEcrivainPlanning::EcrirePlanning(const std::string& date, int jour,
-                                       const std::string& version, CListeCreneauxPlanning& matches,
+                                       const std::string& version, vtr::extension::CListeCreneaux& matches,
                                        int duree, int debut, int fin) {
     EcrirePrologue();
     OuvrirElement("planning");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "filters/common/ecrivaintournoi.h"
+#include "print/common/listecreneaux.h"
 #include "tools/toolbox/quilmetlistes.h"
 
 namespace vtr::quilmet {
@@ -45,7 +46,7 @@ public:
     // The whole file: header, tournament, events, courts, the matches in
     // time order (emptying the list), their players by surname.
     void EcrirePlanning(const std::string& date, int jour, const std::string& version,
-                        CListeCreneauxPlanning& matches, int duree, int debut, int fin);
+                        vtr::extension::CListeCreneaux& matches, int duree, int debut, int fin);
 
 private:
     void EcrireTournoi();

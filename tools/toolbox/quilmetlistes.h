@@ -1,7 +1,7 @@
 #pragma once
-// The two lists of the planning exchange: the day's planned matches, taken
-// out in time order or found by their indices, and the players of the
-// matches sent, taken out by surname. Each record carries a "taken" mark.
+// The players of the matches sent to the companion program, each once,
+// taken out by surname. Each record carries a "taken" mark. (The day's
+// matches go in the plug-ins' own list of planned matches.)
 
 #include <cstdint>
 #include <vector>
@@ -9,32 +9,6 @@
 #include "plugin-sdk/records.h"
 
 namespace vtr::quilmet {
-
-class CListeCreneauxPlanning {
-public:
-    // At the head (newest first), as the other planning lists do.
-    void Ajouter(const DllCreneau& rec);
-    void AjouterEnFin(const DllCreneau& rec);
-    // The record not taken whose time text is smallest by byte order; on
-    // equal times the one nearest the head. False when all are taken.
-    bool ExtrairePremier(DllCreneau& out);
-    // The first record not taken, counting from the head.
-    bool ExtraireSuivant(DllCreneau& out);
-    // A record not taken with those indices, null when none.
-    DllCreneau* ChercherMatch(int epreuve, int tableau, int boite);
-    int GetNombre() const { return static_cast<int>(m_Noeuds.size()); }
-    void Vider() { m_Noeuds.clear(); }
-    // Every record, head first.
-    std::vector<DllCreneau*> Tous();
-
-private:
-    struct Noeud {
-        DllCreneau rec;
-        bool pris = false;
-    };
-    // Kept tail first, so that adding at the head is cheap.
-    std::vector<Noeud> m_Noeuds;
-};
 
 class CListeJoueursPlanning {
 public:

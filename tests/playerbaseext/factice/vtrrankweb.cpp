@@ -8,11 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/namedlock.h"
+#include "platform/mutexnomme.h"
 
 int main(int argc, char** argv) {
-    vtr::NamedLock verrou("MTX_VTRRANKWEB");
-    verrou.acquire();
+    vtr::MutexNomme verrou("MTX_VTRRANKWEB");
     const char* sortie = std::getenv("VTR_FACTICE_ARGS");
     if (!sortie) return 2;
     const std::string chemin = sortie;
