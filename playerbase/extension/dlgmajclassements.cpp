@@ -16,28 +16,6 @@
 
 namespace vtr::playerbase {
 
-CControleType::CControleType(IObjectFactory* types) {
-    void* objet = nullptr;
-    if (types && types->CreerObjet(TYPE_LICENCE, &objet) == VTR_S_OK)
-        licence_ = static_cast<ILicence*>(objet);
-    objet = nullptr;
-    if (types && types->CreerObjet(TYPE_CLASSEMENT, &objet) == VTR_S_OK)
-        classement_ = static_cast<IClassement*>(objet);
-}
-
-CControleType::~CControleType() {
-    if (licence_) licence_->Release();
-    if (classement_) classement_->Release();
-}
-
-bool CControleType::IsLicence(const std::string& texte) {
-    return licence_ && !licence_->SetTexte(texte.c_str(), 0)->IsVide();
-}
-
-bool CControleType::IsClassement(const std::string& texte) {
-    return classement_ && !classement_->SetTexte(texte.c_str(), SEXE_HOMME)->IsVide();
-}
-
 bool IsSansBlancs(const CContexteBase& ctx) {
     return ctx.typeClassement == "FFT" || !ctx.hote0996;
 }

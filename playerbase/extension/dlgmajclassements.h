@@ -7,6 +7,7 @@
 #include <string>
 
 #include "playerbase/common/classements.h"
+#include "playerbase/common/controletype.h"
 #include "playerbase/extension/module.h"
 
 class QComboBox;
@@ -14,21 +15,6 @@ class QLabel;
 class QPushButton;
 
 namespace vtr::playerbase {
-
-// Licences and rankings checked by the tournament's ranking type.
-class CControleType : public IControleClassements {
-public:
-    explicit CControleType(IObjectFactory* types);
-    ~CControleType() override;
-    CControleType(const CControleType&) = delete;
-    CControleType& operator=(const CControleType&) = delete;
-    bool IsLicence(const std::string& texte) override;
-    bool IsClassement(const std::string& texte) override;
-
-private:
-    ILicence* licence_ = nullptr;
-    IClassement* classement_ = nullptr;
-};
 
 // The values the reader gets blanks removed from (French type, old host).
 bool IsSansBlancs(const CContexteBase& ctx);

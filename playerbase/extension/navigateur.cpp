@@ -650,24 +650,34 @@ void DlgNavigateur::supprimer() {
     apresChangement();
 }
 
-void DlgNavigateur::note() {
-    const std::uint32_t id = numeroCourant();
-    if (id == 0) return;
-    CMoteurDbf moteur;
-    CTableDbf table(moteur);
+std::uint32_t DlgNavigateur::lireCourant(CTableDbf& table, std::uint32_t& id, DllJoueur& j,
+                                         std::string& commentaire) {
+    id = numeroCourant();
+    if (id == 0) return 0;
     if (table.Ouvrir(ctx_.cheminBase) != 0) {
         ctx_.Erreur(kErreurOuverture);
-        return;
+        return 0;
     }
     const std::uint32_t n = TrouverEnregistrement(table, id);
-    if (n == 0) return;
-    DllJoueur j{};
-    LireJoueurBase(table, j, ctx_.versionHote);
-    // The note shows what the field holds, whatever reading the record kept.
-    std::string commentaire = table.GetChamp(CHAMP_COMMENT);
-    while (!commentaire.empty() && commentaire.back() == ' ') commentaire.pop_back();
-    vtr::extension::Copier(j.commentaire, commentaire);
+    if (n != 0) {
+        LireJoueurBase(table, j, ctx_.versionHote);
+        commentaire = table.GetChamp(CHAMP_COMMENT);
+        while (!commentaire.empty() && commentaire.back() == ' ') commentaire.pop_back();
+    }
     table.Fermer();
+    return n;
+}
+
+void DlgNavigateur::note() {
+    CMoteurDbf moteur;
+    CTableDbf table(moteur);
+    std::uint32_t id = 0;
+    DllJoueur j{};
+    std::string commentaire;
+    const std::uint32_t n = lireCourant(table, id, j, commentaire);
+    if (n == 0) return;
+    // The note shows what the field holds, whatever reading the record kept.
+    vtr::extension::Copier(j.commentaire, commentaire);
     DlgNote d(j, this);
     if (d.exec() != QDialog::Accepted) return;
     int e = table.Ouvrir(ctx_.cheminBase);
@@ -680,21 +690,13 @@ void DlgNavigateur::note() {
 }
 
 void DlgNavigateur::modifier() {
-    const std::uint32_t id = numeroCourant();
-    if (id == 0) return;
     CMoteurDbf moteur;
     CTableDbf table(moteur);
-    if (table.Ouvrir(ctx_.cheminBase) != 0) {
-        ctx_.Erreur(kErreurOuverture);
-        return;
-    }
-    const std::uint32_t n = TrouverEnregistrement(table, id);
-    if (n == 0) return;
+    std::uint32_t id = 0;
     DllJoueur j{};
-    LireJoueurBase(table, j, ctx_.versionHote);
-    std::string commentaire = table.GetChamp(CHAMP_COMMENT);
-    while (!commentaire.empty() && commentaire.back() == ' ') commentaire.pop_back();
-    table.Fermer();
+    std::string commentaire;
+    const std::uint32_t n = lireCourant(table, id, j, commentaire);
+    if (n == 0) return;
     DlgJoueur d(j, classements_, clubs_, nouveau_, this);
     if (d.exec() != QDialog::Accepted) return;
     if (!sauvegarder()) return;

@@ -60,6 +60,10 @@ private:
     std::unique_ptr<CTestCategorie> testCategorie(const CriteresBase& c) const;
     void statut(const QString& texte);
     std::uint32_t numeroCourant() const;
+    // Reads the selected line's record (its number in the table, 0 when
+    // none) and its comment as the field holds it; the table is left closed.
+    std::uint32_t lireCourant(vtr::dbase::CTableDbf& table, std::uint32_t& id, DllJoueur& j,
+                              std::string& commentaire);
     bool sauvegarder();
     QString choisirFichier(bool enregistrer);
     // Copies the chosen file to the working copy and checks it is a base;
