@@ -37,7 +37,6 @@ constexpr const char* kTitreAjout = "Ajouter les joueurs du tournoi dans la Base
 constexpr const char* kQuestionReinit =
     "Les joueurs actuels de la base vont \xeatre supprim\xe9s. Voulez-vous r\xe9"
     "ellement re-initialiser la Base G\xe9n\xe9rale des Joueurs";
-constexpr const char* kSiteExtensions = "https://www.vantrel.fr/extensions";
 
 const char* const kTextesOptions[7] = {
     "Signaler les num\xe9ros de licence absents",

@@ -15,6 +15,9 @@ class QWidget;
 
 namespace vtr::playerbase {
 
+// The extensions web site: named in the about box, opened by "&Support sur le Web".
+inline constexpr const char* kSiteExtensions = "https://www.vantrel.fr/extensions";
+
 // The host's window as the parent of the extension's dialogs.
 QWidget* Parent(const CContexteBase& ctx);
 

@@ -55,7 +55,6 @@ constexpr const char* kQuestionReinit =
     "re-initialiser la Base Générale des Joueurs";
 constexpr const char* kInfoBulle =
     "Des classements de la base de joueurs\nsont peut être obsolètes";
-constexpr const char* kSiteSupport = "https://www.vantrel.fr/extensions";
 // The text of a line, kept on its item.
 constexpr int kRoleLigne = Qt::UserRole;
 
@@ -182,7 +181,7 @@ DlgNavigateur::DlgNavigateur(CContexteBase& ctx, QWidget* parent)
     aide->addAction(U("Rubrique d'&aide"), this, [] { AfficherAide(102); });
     aide->addAction(U("Rechercher"), this, [] { AfficherAide(0); });
     aide->addAction(U("&Support sur le Web"), this,
-                    [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSiteSupport))); });
+                    [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSiteExtensions))); });
     aide->addSeparator();
     commande(aide, 40007, "&A propos ...", "Version de l'extension", &DlgNavigateur::aPropos);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
