@@ -287,6 +287,7 @@ TEST_F(Reception, MissingFileOldHostAndTheTextMerge) {
     EXPECT_EQ(FusionnerTexte("a", "", 100), "a");
     EXPECT_EQ(FusionnerTexte("abc", "b", 100), "abc");
     EXPECT_EQ(FusionnerTexte("a", "b", 100), "a\r\nb");
+    EXPECT_EQ(FusionnerTexte("Court lent", "Court lent, pluie", 100), "Court lent, pluie");
     EXPECT_EQ(FusionnerTexte(std::string(98, 'x'), "b", 100), std::string(98, 'x') + "\r");
     EXPECT_TRUE(VersionCompatible("1.12.0.0", "1.11.9.9"));
     EXPECT_TRUE(VersionCompatible("1.12.0.0", "1.12.0.0"));

@@ -209,6 +209,64 @@ TEST_F(FenetresRankWeb, QuitterPendantUnLotLEcritEtSArrete) {
     EXPECT_EQ(essai::LireFichier(dossier_.filePath("BD_QUIT.BAK")), avant);
 }
 
+// The session ends (SIGTERM, as a Linux session ends its programs): the
+// batch under way is written, then the program ends without a message.
+TEST_F(FenetresRankWeb, LaFinDeSessionArreteApresLeLotEnCours) {
+    std::string base = Base("SESSION", essai::Perimes(200), "treslent");
+    std::string avant = essai::LireFichier(base);
+    std::size_t requetes = 0;
+    int messages = 0;
+    {
+        Automate a([&] {
+            if (auto* d = Visible<CDlgConfirmerMaj>()) Cliquer(d->BoutonOui());
+            if (requetes == 0 && Visible<CFenetreProgression>()) {
+                const std::size_t n = Journal("SESSION").size();
+                if (n >= 3) {
+                    requetes = n;
+                    ::kill(::getpid(), SIGTERM);
+                }
+            }
+            if (Visible<QMessageBox>()) ++messages;
+        });
+        EXPECT_EQ(ExecuterVtrRankWeb({"-v", "1", "-b", base}), STATUT_ANNULE);
+    }
+    ASSERT_GE(requetes, 3u);
+    EXPECT_EQ(messages, 0);
+    EXPECT_EQ(Journal("SESSION").size(), requetes);
+    const int ecrits = 50 * static_cast<int>(requetes - 1);
+    const auto lus = essai::LireParPython(base);
+    for (int i = 1; i <= 200; ++i)
+        EXPECT_EQ(lus.at(essai::Licence(i)).at("TIMESTAMP"), i <= ecrits ? "311230" : "0") << i;
+    EXPECT_EQ(essai::LireFichier(dossier_.filePath("BD_SESSION.BAK")), avant);
+
+    // While dialog 140 waits: it goes unanswered, nothing is written and
+    // the settings keep their value.
+    base = Base("SESSION2", essai::Perimes(10), "ok");
+    avant = essai::LireFichier(base);
+    vtr::IniFile(dossier_.filePath("vantrel.ini")).setString(kSectionBase, "Options", "71");
+    bool signale = false;
+    {
+        Automate a([&] {
+            if (auto* d = Visible<CDlgConfirmerMaj>(); d && !signale) {
+                signale = true;
+                Cliquer(d->CaseAuto());
+                ::kill(::getpid(), SIGTERM);
+            }
+            if (Visible<QMessageBox>()) ++messages;
+        });
+        EXPECT_EQ(ExecuterVtrRankWeb({"-v", "1", "-b", base}), STATUT_ANNULE);
+    }
+    EXPECT_TRUE(signale);
+    EXPECT_EQ(messages, 0);
+    EXPECT_EQ(essai::LireFichier(base), avant);
+    EXPECT_FALSE(std::ifstream(dossier_.filePath("BD_SESSION2.BAK")).good());
+    EXPECT_EQ(vtr::IniFile(dossier_.filePath("vantrel.ini")).getString(kSectionBase, "Options"), "71");
+    // Once the program is done, SIGTERM is the process's own again.
+    struct sigaction actuel {};
+    ::sigaction(SIGTERM, nullptr, &actuel);
+    EXPECT_EQ(actuel.sa_handler, SIG_DFL);
+}
+
 TEST_F(FenetresRankWeb, DemarrageAutomatiqueNeParleQuEnCasDeSucces) {
     // Nothing to update on an automatic start: no window at all.
     std::vector<Joueur> frais = essai::Perimes(5);

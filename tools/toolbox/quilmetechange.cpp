@@ -336,6 +336,9 @@ std::string FusionnerTexte(std::string_view courant, std::string_view ajoute,
     std::string r;
     if (!courant.empty() && !ajoute.empty() && courant.find(ajoute) != std::string_view::npos) {
         r = courant;
+    } else if (!courant.empty() && ajoute.find(courant) != std::string_view::npos) {
+        // The companion gave back the text with its own addition: once.
+        r = ajoute;
     } else {
         r = S(courant);
         if (!courant.empty() && !ajoute.empty()) r += "\r\n";

@@ -57,8 +57,8 @@ bool VerifierCourtsUniques(const ContexteQuilmet& c, std::uint32_t legende);
 void AfficherMessageQuilmet(const ContexteQuilmet& c, std::string_view texte,
                             std::uint32_t legende);
 
-// The current text, a line break and the added one, unless the current
-// text holds it already; cut to maximum - 1 characters.
+// The current text, a line break and the added one, unless one of the two
+// holds the other already (then the longer); cut to maximum - 1 characters.
 std::string FusionnerTexte(std::string_view courant, std::string_view ajoute, std::size_t maximum);
 
 // The proposed file: the "pqmDir" folder (the current folder when unset),

@@ -10,6 +10,7 @@
 #include "web/rankweb/chaines.h"
 #include "web/rankweb/fenetres/dlgaproposutilitaire.h"
 #include "web/rankweb/fenetres/dlgconfirmermaj.h"
+#include "web/rankweb/fenetres/findesession.h"
 #include "web/rankweb/fenetres/iconemaj.h"
 #include "web/rankweb/fenetres/textes.h"
 
@@ -40,8 +41,7 @@ CDlgMajClassements::CDlgMajClassements(const LigneCommande& ligne, std::unique_p
     if (!m_Icone) m_Icone = CreerIconeMaj();
     m_Icone->surCommande = [this](int c) { SurCommande(c); };
     m_Icone->Creer(this, TexteChaine(78));
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { FinDeSession(); },
-            Qt::DirectConnection);
+    m_Session = new CFinDeSession([this] { FinDeSession(); }, this);
 }
 
 CDlgMajClassements::~CDlgMajClassements() {
@@ -67,7 +67,11 @@ int CDlgMajClassements::Executer() {
 }
 
 void CDlgMajClassements::FinDeSession() {
+    m_FinDeSession = true;
+    m_Icone->Animer(false);
     m_Donnees.arret = true;
+    // The question goes unanswered, and the settings untouched.
+    if (m_Confirmation) m_Confirmation->done(QDialog::Rejected);
 }
 
 void CDlgMajClassements::closeEvent(QCloseEvent* e) {
@@ -87,7 +91,8 @@ void CDlgMajClassements::OnClose() {
     m_Progression.stop();
     FermerCurseurs(m_Donnees);
     if (m_APropos) m_APropos->close();
-    AfficherMessageFinal();
+    // A session that ends has no one left to read a message.
+    if (!m_FinDeSession) AfficherMessageFinal();
     m_Icone->Retirer();
     m_Boucle.quit();
 }
@@ -141,8 +146,10 @@ bool CDlgMajClassements::Confirmer(bool demandeUtilisateur) {
     bool oui = false;
     SurFilUi(this,
              [&] {
+                 if (m_FinDeSession) return;
                  CDlgConfirmerMaj dlg(demandeUtilisateur, m_FichierReglages,
                                       QString::fromStdString(m_Reglages.aide));
+                 m_Confirmation = &dlg;
                  oui = dlg.exec() == QDialog::Accepted;
              },
              true);

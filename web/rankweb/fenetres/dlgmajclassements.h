@@ -18,6 +18,7 @@
 namespace vtr::rankweb {
 
 class CDlgAProposUtilitaire;
+class CFinDeSession;
 
 class CDlgMajClassements : public QDialog, private IInterfaceMaj {
     Q_OBJECT
@@ -34,7 +35,7 @@ public:
     int GetStatut() const { return m_Donnees.statut; }
     IIconeMaj& Icone() const { return *m_Icone; }
     CDlgAProposUtilitaire* APropos() const { return m_APropos; }
-    // The session ends: stop after the current batch.
+    // The session ends: stop after the current batch, and say nothing.
     void FinDeSession();
 
 protected:
@@ -61,11 +62,14 @@ private:
     DonneesMaj m_Donnees;
     std::unique_ptr<IIconeMaj> m_Icone;
     QPointer<CDlgAProposUtilitaire> m_APropos;
+    QPointer<QDialog> m_Confirmation;
+    CFinDeSession* m_Session;
     std::thread m_Fil;
     std::atomic<bool> m_FilTermine{true};
     QBasicTimer m_Progression;
     QEventLoop m_Boucle;
     bool m_Fin = false;
+    bool m_FinDeSession = false;
 };
 
 } // namespace vtr::rankweb

@@ -1,5 +1,7 @@
 // The updater's icon over the shared notification icon and balloons.
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 
 #include "web/rankweb/chaines.h"
 #include "web/rankweb/fenetres/iconemaj.h"
@@ -32,6 +34,7 @@ public:
         return ok;
     }
     void Afficher(bool visible) override {
+        if (visible && m_Icone.EstMasquee()) m_Affichage.start();
         if (visible)
             m_Icone.AfficherIcone();
         else
@@ -47,9 +50,14 @@ public:
     }
     void EtapeAnimation() override { m_Icone.AnimerEtape(); }
     void AfficherBulle(int pourcent) override {
-        // One progress balloon at a time.
-        FermerBulle();
-        m_Bulle = AfficherBulleProgression(m_Localisateur, pourcent);
+        // A tray places a new icon a moment after it is shown; until then
+        // its place is not known and the balloon would point elsewhere.
+        const qint64 attente = m_Affichage.isValid() ? kDelaiPlacement - m_Affichage.elapsed() : 0;
+        if (attente > 0 && m_Icone.DansZoneNotification()) {
+            QTimer::singleShot(attente, &m_Icone, [this, pourcent] { MontrerBulle(pourcent); });
+            return;
+        }
+        MontrerBulle(pourcent);
     }
     void Retirer() override {
         FermerBulle();
@@ -57,12 +65,20 @@ public:
     }
 
 private:
+    static constexpr qint64 kDelaiPlacement = 1000;
+
+    void MontrerBulle(int pourcent) {
+        // One progress balloon at a time.
+        FermerBulle();
+        m_Bulle = AfficherBulleProgression(m_Localisateur, pourcent);
+    }
     // A balloon pointing at an icon that has gone would mislead.
     void FermerBulle() { delete m_Bulle.data(); }
 
     CSystemTray m_Icone;
     CLocalisateurIcone m_Localisateur;
     QPointer<CInfoBulle> m_Bulle;
+    QElapsedTimer m_Affichage;
 };
 
 } // namespace
