@@ -1,5 +1,6 @@
 // The extension through the real host: its menu items, when they are
 // enabled, and the tournament's players going into the base.
+#include <QAction>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -375,4 +376,36 @@ TEST_F(BaseHote, OpeningConvertsAnOlderBaseAndRefusesAForeignOne) {
     EXPECT_EQ(std::count(m.begin(), m.end(), "Structure de la Base G\xe9n\xe9rale des Joueurs invalide"),
               2)
         << ::testing::PrintToString(m);
+}
+
+TEST_F(BaseHote, WebUpdateAskedInTheBrowserStartsTheUpdaterOrSaysItCannot) {
+    vtr::IniFile(Ini()).setString("VtrPlayerBase32", "Options", "7");
+    Charger();
+    auto demander = [&] {
+        AppelerAvec("&Ouvrir la base...", [](QWidget* d) {
+            QAction* web = d->findChild<QAction*>(QStringLiteral("40041"));
+            ASSERT_NE(web, nullptr);
+            web->trigger();
+        });
+    };
+    // No updater beside the extension: the referee is told.
+    demander();
+    auto m = Messages();
+    EXPECT_NE(std::find(m.begin(), m.end(), "L'utilitaire de mise \xe0 jour n'est pas disponible"),
+              m.end())
+        << ::testing::PrintToString(m);
+
+    std::filesystem::copy_file(VTR_FACTICE, dossier.filePath("vtrrankweb"));
+    const std::string args = runtime.filePath("args");
+    ::setenv("VTR_FACTICE_ARGS", args.c_str(), 1);
+    demander();
+    ASSERT_TRUE(Attendre([&] { return std::filesystem::exists(args); }));
+    const auto a = LignesFichier(args);
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(a.begin() + 1, a.end()),
+              (std::vector<std::string>{"-v", "1", "-b", Base()}));
+    EXPECT_FALSE(Actif("&Ouvrir la base..."));
+    vtr::IniFile(args + ".fin").setString("x", "x", "x");
+    EXPECT_TRUE(Attendre([] { return !vtr::MutexNomme::EstPris("MTX_VTRRANKWEB"); }));
+    ::unsetenv("VTR_FACTICE_ARGS");
 }
