@@ -22,16 +22,22 @@ std::string_view sansBlancs(std::string_view t) {
 constexpr const char* kLicenceErronee = "<!>Licence erron\xe9"
                                         "e";
 
-// Walks every record of the base with its table open for writing; false
-// when it cannot be opened or is not a base.
-template <class F> bool Parcourir(const std::string& base, F&& f) {
-    CMoteurDbf moteur;
-    CTableDbf table(moteur);
+// Opens the table when it is a base of the current layout.
+bool OuvrirBaseActuelle(CTableDbf& table, const std::string& base) {
     if (table.Ouvrir(base) != 0) return false;
     if (!IsStructureConnue(table) || GetVersionStructure(table) != 30) {
         table.Fermer();
         return false;
     }
+    return true;
+}
+
+// Walks every record of the base with its table open for writing; false
+// when it cannot be opened or is not a base.
+template <class F> bool Parcourir(const std::string& base, F&& f) {
+    CMoteurDbf moteur;
+    CTableDbf table(moteur);
+    if (!OuvrirBaseActuelle(table, base)) return false;
     bool ok = true;
     for (int e = table.LirePremier(); e != vtr::dbase::DBF_FIN; e = table.LireSuivant()) {
         if (e != 0) {
@@ -110,11 +116,7 @@ bool IsAPurger(const CTableDbf& t) {
 bool PurgerBase(const std::string& base, bool faire) {
     CMoteurDbf moteur;
     CTableDbf table(moteur);
-    if (table.Ouvrir(base) != 0) return false;
-    if (!IsStructureConnue(table) || GetVersionStructure(table) != 30) {
-        table.Fermer();
-        return false;
-    }
+    if (!OuvrirBaseActuelle(table, base)) return false;
     bool trouve = false;
     int e = table.LirePremier();
     for (; e == 0; e = table.LireSuivant()) {

@@ -644,8 +644,7 @@ void DlgNavigateur::supprimer() {
         return;
     }
     delete liste_->currentItem();
-    annulerJoueur_->setText(U("A&nnuler suppression"));
-    annulerJoueur_->setEnabled(true);
+    permettreAnnulation("A&nnuler suppression");
     apresChangement();
 }
 
@@ -719,9 +718,13 @@ void DlgNavigateur::modifier() {
         for (int c = 0; c < 5 && c < colonnes.size(); ++c) item->setText(c, colonnes[c]);
         item->setData(0, kRoleLigne, texte);
     }
-    annulerJoueur_->setText(U("A&nnuler modification"));
-    annulerJoueur_->setEnabled(true);
+    permettreAnnulation("A&nnuler modification");
     lireClubs();
+}
+
+void DlgNavigateur::permettreAnnulation(const char* texte) {
+    annulerJoueur_->setText(U(texte));
+    annulerJoueur_->setEnabled(true);
 }
 
 void DlgNavigateur::annulerJoueur() {
@@ -770,8 +773,7 @@ void DlgNavigateur::recupererBase() {
     }
     ctx_.Information("La base contient " + std::to_string(NbEnregistrements(ctx_.cheminBase)) +
                      " joueurs et date du " + DateFichier(ctx_.cheminBase));
-    annulerJoueur_->setText(U("A&nnuler"));
-    annulerJoueur_->setEnabled(true);
+    permettreAnnulation("A&nnuler");
     lireClubs();
     montrerIcone();
     apresChangement();
@@ -818,8 +820,7 @@ void DlgNavigateur::recupererJoueurs() {
     if (erreur != 0)
         ctx_.Erreur(MessageCreation(erreur));
     ctx_.Information("La Base G\xe9n\xe9rale des Joueurs contient " + std::to_string(nb) + " joueurs");
-    annulerJoueur_->setText(U("A&nnuler"));
-    annulerJoueur_->setEnabled(true);
+    permettreAnnulation("A&nnuler");
     lireClubs();
     montrerIcone();
     apresChangement();
@@ -838,8 +839,7 @@ void DlgNavigateur::effacerClassements() {
         ctx_.Erreur(kErreurOuverture);
         return;
     }
-    annulerJoueur_->setText(U("A&nnuler"));
-    annulerJoueur_->setEnabled(true);
+    permettreAnnulation("A&nnuler");
     // Every ranking has expired now.
     icone_->Afficher();
     apresChangement();
@@ -856,8 +856,7 @@ void DlgNavigateur::purger() {
         ctx_.Erreur(kErreurOuverture);
         return;
     }
-    annulerJoueur_->setText(U("A&nnuler"));
-    annulerJoueur_->setEnabled(true);
+    permettreAnnulation("A&nnuler");
     lireClubs();
     apresChangement();
 }
@@ -895,8 +894,7 @@ void DlgNavigateur::majDbf() {
         ctx_.Erreur(kErreurOuverture);
         return;
     }
-    annulerJoueur_->setText(U("A&nnuler"));
-    annulerJoueur_->setEnabled(true);
+    permettreAnnulation("A&nnuler");
     montrerIcone();
     apresChangement();
 }

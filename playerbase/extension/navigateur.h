@@ -65,6 +65,8 @@ private:
     std::uint32_t lireCourant(vtr::dbase::CTableDbf& table, std::uint32_t& id, DllJoueur& j,
                               std::string& commentaire);
     bool sauvegarder();
+    // The player menu's undo item, under its text for the change just made.
+    void permettreAnnulation(const char* texte);
     QString choisirFichier(bool enregistrer);
     // Copies the chosen file to the working copy and checks it is a base;
     // empty (and the message shown) when it is not.
