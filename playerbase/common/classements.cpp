@@ -19,9 +19,6 @@ std::string_view sansBlancs(std::string_view t) {
     return t;
 }
 
-constexpr const char* kLicenceErronee = "<!>Licence erron\xe9"
-                                        "e";
-
 // Opens the table when it is a base of the current layout.
 bool OuvrirBaseActuelle(CTableDbf& table, const std::string& base) {
     if (table.Ouvrir(base) != 0) return false;
@@ -39,13 +36,14 @@ template <class F> bool Parcourir(const std::string& base, F&& f) {
     CTableDbf table(moteur);
     if (!OuvrirBaseActuelle(table, base)) return false;
     bool ok = true;
-    for (int e = table.LirePremier(); e != vtr::dbase::DBF_FIN; e = table.LireSuivant()) {
-        if (e != 0) {
-            ok = e == vtr::dbase::DBF_FIN;
-            break;
+    // An empty base has nothing to walk; its first read is no failure.
+    if (table.GetNbEnregistrements() > 0)
+        for (int e = table.LirePremier(); e != vtr::dbase::DBF_FIN; e = table.LireSuivant()) {
+            if (e != 0 || !f(table)) {
+                ok = false;
+                break;
+            }
         }
-        if (!f(table)) break;
-    }
     if (table.Fermer() != 0) ok = false;
     return ok;
 }

@@ -15,6 +15,10 @@
 
 namespace vtr::playerbase {
 
+// The mark of a licence the ranking service does not know, in COMMENT.
+inline constexpr const char* kLicenceErronee = "<!>Licence erron\xe9"
+                                               "e";
+
 // `TIMESTAMP` as DDMMYY: 10099 or less (or empty) is expired; otherwise
 // the rankings expire once the local time passes 00:00 of that day.
 // `maintenant`: seconds since 1970 (the program's clock by default).

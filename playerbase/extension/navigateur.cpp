@@ -496,17 +496,8 @@ std::uint32_t DlgNavigateur::numeroCourant() const {
 
 bool DlgNavigateur::sauvegarder() {
     std::string erreur;
-    if (CopierFichier(ctx_.cheminBase, ctx_.cheminSauvegarde, &erreur)) {
-        // The backup keeps the base's write time, as a copy did where the
-        // base comes from: the change that follows then always gives the
-        // base another time, however coarse the clock of the file system.
-        struct stat st {};
-        if (::stat(ctx_.cheminBase.c_str(), &st) == 0) {
-            const struct timespec temps[2] = {st.st_atim, st.st_mtim};
-            ::utimensat(AT_FDCWD, ctx_.cheminSauvegarde.c_str(), temps, 0);
-        }
-        return true;
-    }
+    // The copy keeps the base's write time.
+    if (CopierFichier(ctx_.cheminBase, ctx_.cheminSauvegarde, &erreur)) return true;
     QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(erreur.c_str()));
     return false;
 }

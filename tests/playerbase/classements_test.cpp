@@ -178,6 +178,14 @@ TEST_F(Classements, CountClearAndPurge) {
     EXPECT_FALSE(PurgerBase(base, false)) << "an empty expiry is never purged";
 }
 
+// An empty base is cleared without complaint (its first read finds no
+// record, which is no failure).
+TEST_F(Classements, ClearingAnEmptyBaseSucceeds) {
+    Base({});
+    EXPECT_TRUE(EffacerClassements(base));
+    EXPECT_EQ(CompterJoueursPerimes(base), 0);
+}
+
 TEST_F(Classements, OperationsRefuseAMissingOrForeignBase) {
     EXPECT_EQ(CompterJoueursPerimes(base), 0);
     EXPECT_FALSE(EffacerClassements(base));

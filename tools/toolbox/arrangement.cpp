@@ -153,8 +153,8 @@ VTR_EXPORT std::int32_t VTR_CALL _MenuArrangeCourtEnabled(VtrDocument doc, VtrFe
 VTR_EXPORT std::int32_t VTR_CALL _ArrangeCourt(VtrDocument doc, VtrFenetre*, std::int32_t,
                                                FonctionsHote* hote) {
     using namespace vtr::extension;
-    if (!VerifierCourtsUniques(doc, hote, 87)) return 1;
     LierHote(doc, hote);
+    if (!VerifierCourtsUniques(doc, hote, 87)) return 1;
     DllSelection s{};
     if (!LireSelection(doc, hote, s)) return 1;
     const std::vector<std::string> noms = LireCourts(doc, hote);

@@ -88,7 +88,10 @@ std::string ChargerChaine(std::uint32_t numero) {
 }
 
 std::string VersionBibliotheque() {
-    return GetInfosVersion(&Repere);
+    // The loaded library's version does not change while it is loaded;
+    // every binding compares it, so its note is read once.
+    static const std::string version = GetInfosVersion(&Repere);
+    return version;
 }
 
 void LierHote(VtrDocument doc, FonctionsHote* hote) {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/clock.h"
+#include "playerbase/common/classements.h"
 
 namespace vtr::rankweb {
 
@@ -34,17 +35,7 @@ bool VerifierLettreLicence(std::string_view licence) {
     return licence[7] == LettreLicence(numero);
 }
 
-int IsClassementPerime(long n) {
-    if (n <= 10099) return 1;
-    std::tm jour{};
-    jour.tm_mday = static_cast<int>(n / 10000);
-    jour.tm_mon = static_cast<int>((n % 10000) / 100) - 1;
-    jour.tm_year = 2000 + static_cast<int>(n % 100) - 1900;
-    jour.tm_isdst = -1;
-    const std::time_t minuit = std::mktime(&jour);
-    if (minuit == static_cast<std::time_t>(-1)) return 1;
-    return vtr::now() > static_cast<long long>(minuit) ? 1 : 0;
-}
+int IsClassementPerime(long n) { return vtr::playerbase::IsClassementPerime(n) ? 1 : 0; }
 
 long DateJJMMAA(long long temps) {
     const std::time_t t = static_cast<std::time_t>(temps);

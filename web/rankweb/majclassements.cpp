@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "platform/atomicfile.h"
 #include "playerbase/common/basejoueurs.h"
+#include "playerbase/common/operationsbase.h"
 #include "web/rankweb/chaines.h"
 #include "web/rankweb/licence.h"
 #include "web/rankweb/reglages.h"
@@ -162,22 +162,7 @@ void FermerCurseurs(DonneesMaj& d) {
 }
 
 bool SauvegarderBase(const std::string& chemin) {
-    const std::size_t point = chemin.rfind('.');
-    if (point == std::string::npos || chemin.find('/', point) != std::string::npos) return true;
-    const std::string sauvegarde = chemin.substr(0, point) + ".BAK";
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in) return false;
-    vtr::AtomicWriter sortie(sauvegarde, 0644);
-    char tampon[65536];
-    while (in) {
-        in.read(tampon, sizeof tampon);
-        if (in.gcount() > 0) sortie.write(tampon, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        sortie.abandon();
-        return false;
-    }
-    return sortie.commit();
+    return pb::CopierFichier(chemin, pb::NomSauvegarde(chemin), nullptr);
 }
 
 std::string CommentaireApres(std::string_view commentaire, bool classementVide,

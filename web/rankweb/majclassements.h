@@ -9,6 +9,7 @@
 
 #include "filters/dbase/moteurdbf.h"
 #include "filters/dbase/tabledbf.h"
+#include "playerbase/common/classements.h"
 #include "web/common/clienthttp.h"
 
 namespace vtr::rankweb {
@@ -26,7 +27,7 @@ constexpr int kTailleLot = 50;
 constexpr int kEssaisParLot = 5;
 // Second of the two marks a record gets from an answer: the COMMENT's note
 // of a licence whose ranking could not be found.
-inline constexpr const char* kMarqueLicenceErronee = "<!>Licence erron\xe9""e";
+inline constexpr const char* kMarqueLicenceErronee = vtr::playerbase::kLicenceErronee;
 
 // What the worker shows and asks. Called from the worker thread; each call
 // is handed to the user-interface thread by the implementation.
